@@ -1,0 +1,184 @@
+// The main window as its stored layout builds it: every control where the layout puts it,
+// with its texts, fonts, colours, stacking and keyboard order.
+#include "ui/main_windows.h"
+
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+QString itemTexts(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts.join(u'|');
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject
+{
+    Q_OBJECT
+
+    TMain_windows* window = nullptr;
+
+private slots:
+    void init()
+    {
+        window = new TMain_windows;
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    void window_is_fixed_size_with_a_blue_band_around_the_client_area()
+    {
+        QCOMPARE(window->size(), QSize(483, 346));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->ClientArea->geometry(), QRect(3, 3, 477, 340));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Прогноз погоды"));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        const QImage shot = window->grab().toImage();
+        QCOMPARE(shot.pixelColor(1, 1), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(481, 344), QColor(Qt::blue));
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->windowIcon().availableSizes().value(0), QSize(32, 32));
+    }
+
+    void controls_stand_where_the_layout_puts_them_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QColor>("colour");
+        const QColor yellow(Qt::yellow), white(Qt::white), black(Qt::black), aqua(Qt::cyan);
+        // Labels size themselves to their text: only their left, top and height are fixed here.
+        QTest::newRow("Label2") << "Label2" << QRect(64, 86, 81, 13) << "ВРЕМЯ ГОДА:" << 11 << yellow;
+        QTest::newRow("Label3") << "Label3" << QRect(2, 183, 204, 13) << "ДАВНО ЛИ СТОИТ ТАКАЯ ПОГОДА ?" << 11 << yellow;
+        QTest::newRow("Label4") << "Label4" << QRect(39, 135, 131, 13) << "СОСТОЯНИЕ ПОГОДЫ:" << 11 << yellow;
+        QTest::newRow("Label5") << "Label5" << QRect(30, 231, 152, 13) << "ПОКАЗАНИЯ БАРОМЕТРА:" << 11 << yellow;
+        QTest::newRow("Label6") << "Label6" << QRect(5, 279, 199, 13) << "КАК МЕНЯЮТСЯ ЭТИ ПОКАЗАНИЯ?" << 11 << yellow;
+        QTest::newRow("Label1") << "Label1" << QRect(312, 320, 149, 13) << QString() << 11 << aqua;
+        for (auto [name, top] : {std::pair{"Result_calk_string1", 104}, {"Result_calk_string1_1", 133},
+                                 {"Result_calk_string1_2", 161}, {"Result_calk_string2", 188},
+                                 {"Result_calk_string2_2", 216}})
+            QTest::newRow(name) << name << QRect(216, top, 5, 24) << "" << 19 << white;
+        QTest::newRow("Season_year") << "Season_year" << QRect(52, 105, 109, 21) << "Весна" << 11 << black;
+        QTest::newRow("Status_weather") << "Status_weather" << QRect(52, 153, 109, 21) << "Хоpошая" << 11 << black;
+        QTest::newRow("Period_weather") << "Period_weather" << QRect(52, 201, 109, 21) << "Недавно" << 11 << black;
+        QTest::newRow("Index_barometr") << "Index_barometr" << QRect(52, 249, 109, 21) << "Падают" << 11 << black;
+        QTest::newRow("Change_index_barometr") << "Change_index_barometr" << QRect(52, 298, 109, 21) << "Быстpо" << 11 << black;
+        QTest::newRow("Image_season") << "Image_season" << QRect(208, 16, 265, 292) << QString() << 11 << black;
+        QTest::newRow("epigraf") << "epigraf" << QRect(8, 8, 265, 64) << QString() << -1 << QColor(128, 0, 128);
+    }
+    void controls_stand_where_the_layout_puts_them()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QFETCH(QColor, colour);
+        auto* control = window->ClientArea->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->pos(), geometry.topLeft());
+        if (auto* label = qobject_cast<TLabel*>(control)) {
+            if (!text.isNull())
+                QCOMPARE(label->text(), text);
+            QCOMPARE(label->font().pixelSize(), pixelSize);
+            QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+            // The substitute font is close to the designed one, not identical.
+            QVERIFY2(qAbs(label->width() - geometry.width()) <= geometry.width() / 6 + 1,
+                     qPrintable(QString::number(label->width())));
+            QVERIFY2(qAbs(label->height() - geometry.height()) <= 3, qPrintable(QString::number(label->height())));
+        } else if (auto* combo = qobject_cast<TComboBox*>(control)) {
+            QCOMPARE(control->size(), geometry.size());
+            QCOMPARE(combo->currentText(), text);
+            QCOMPARE(combo->ItemIndex(), -1);
+            QCOMPARE(combo->font().pixelSize(), pixelSize);
+            QCOMPARE(combo->palette().color(QPalette::Text), colour);
+        } else {
+            QCOMPARE(control->size(), geometry.size());
+        }
+        QCOMPARE(control->focusPolicy() == Qt::NoFocus, !qobject_cast<TComboBox*>(control));
+    }
+
+    void selectors_hold_their_items_in_stored_order()
+    {
+        QCOMPARE(itemTexts(window->Season_year), QStringLiteral("Весна|Лето|Осень|Зима"));
+        QCOMPARE(itemTexts(window->Status_weather), QStringLiteral("Хоpошая|Плохая"));
+        QCOMPARE(itemTexts(window->Period_weather), QStringLiteral("Недавно|Давно"));
+        QCOMPARE(itemTexts(window->Index_barometr), QStringLiteral("Падают|Растут|Не меняются"));
+        QCOMPARE(itemTexts(window->Change_index_barometr), QStringLiteral("Быстpо|Медленно||"));
+        QVERIFY(window->Season_year->isEditable());
+    }
+
+    void epigraph_is_five_centred_lines_that_take_no_input()
+    {
+        const QStringList lines = window->epigraf->Lines().split(u'\n');
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QStringLiteral("   Когда  после  достаточно   долгого   пеpиода       "));
+        QCOMPARE(lines[1], QStringLiteral("хоpошей  погоды   баpометp начинает быстpо и  "));
+        QCOMPARE(lines[2], QStringLiteral("непpеpывно падать - это веpный пpизнак дождя."));
+        QVERIFY(lines[3].startsWith(QStringLiteral("   ")));
+        QVERIFY(lines[3].contains(QStringLiteral("<<")) && lines[3].endsWith(QStringLiteral(">>")));
+        QCOMPARE(lines[4], QString());
+        QVERIFY(!window->epigraf->isEnabled());
+        QCOMPARE(window->epigraf->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(window->epigraf->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::cyan));
+    }
+
+    void result_lines_paint_over_the_photograph_and_selectors_over_everything()
+    {
+        const QObjectList order = window->ClientArea->children();
+        const auto at = [&](const char* name) { return order.indexOf(window->ClientArea->findChild<QWidget*>(name)); };
+        QVERIFY(at("Image_season") < at("Result_calk_string1"));
+        QVERIFY(at("Image_season") < at("Result_calk_string2_2"));
+        QVERIFY(at("Result_calk_string1_2") < at("Change_index_barometr"));
+        QVERIFY(at("Image_season") < at("epigraf"));
+        QVERIFY(!window->Result_calk_string1->autoFillBackground());
+    }
+
+    void focus_starts_in_the_season_and_tab_cycles_through_the_selectors()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(QApplication::focusWidget(), window->Season_year);
+        const QList<QWidget*> expected{window->Status_weather, window->Period_weather, window->Index_barometr,
+                                       window->Change_index_barometr, window->Season_year};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), window->Change_index_barometr);
+    }
+
+    void photograph_is_centred_and_clipped()
+    {
+        QTRY_VERIFY(!window->Image_season->Picture().Empty());
+        QCOMPARE(window->Image_season->Picture().Width(), 332);
+        QCOMPARE(window->Image_season->Picture().Height(), 468);
+        const QImage shown = window->Image_season->grab().toImage().convertToFormat(QImage::Format_RGB888);
+        const QImage& photo = window->Image_season->Picture().Bitmap(24);
+        for (QPoint p : {QPoint(0, 0), QPoint(264, 291), QPoint(100, 150)})
+            QCOMPARE(shown.pixelColor(p), photo.pixelColor(p + QPoint(33, 88)));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    WindowLayoutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_layout_test.moc"
