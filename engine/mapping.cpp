@@ -1,4 +1,4 @@
-// The selector mapping of Part 1.1: a selector's item position to a condition code.
+// The selector mapping: a selector's item position to a condition code.
 
 #include "engine/prognoz.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The forecast engine (spec Parts 1.1 to 1.3): the state record, the selector mapping,
+// The forecast engine: the state record, the selector mapping,
 // the rule table and the phrase tables. Pure C++; the texts are Windows-1251 bytes.
 
 #include <array>
@@ -21,18 +21,18 @@ struct Prognoz_state {
     std::int32_t Addition_code = 0;  // further outlook 0 to 15; 0 means none
 };
 
-// Recomputes all three result codes from the five condition codes (Part 1.2). A condition
+// Recomputes all three result codes from the five condition codes. A condition
 // code outside its range (the selector mapping never stores one) gives no forecast: 0, 0, 0.
 void Calk_prognoz(Prognoz_state& state);
 
 enum class Selector { Season_year, Status_weather, Period_weather, Index_barometr, Change_index_barometr };
 
-// Stores the condition code for the selector's item at item_index (Part 1.1). A position the
+// Stores the condition code for the selector's item at item_index. A position the
 // mapping does not list (-1, the empty items of Change_index_barometr, out of range) stores nothing.
 void Store_condition(Prognoz_state& state, Selector selector, int item_index);
 
 // The five result labels' texts, in label order: Result_calk_string1, Result_calk_string1_1,
-// Result_calk_string1_2, Result_calk_string2, Result_calk_string2_2 (Part 1.3). Each view
+// Result_calk_string1_2, Result_calk_string2, Result_calk_string2_2. Each view
 // points at static Windows-1251 bytes; Prognoz_code 0 and any code outside its table give an
 // empty view.
 using Prognoz_strings = std::array<std::string_view, 5>;

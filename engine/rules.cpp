@@ -1,4 +1,4 @@
-// The rule table of Part 1.2.
+// The forecast rule table.
 
 #include "engine/prognoz.h"
 
@@ -12,7 +12,7 @@ struct Headline_and_addition {
     std::int32_t addition;
 };
 
-// Step 4, transcribed in the spec's layout: [barometer][change][weather][column], where the
+// Step 4, laid out as the forecasters write the table: [barometer][change][weather][column], where the
 // columns are spring, summer, autumn, winter (not season-code order; see season_column).
 constexpr Headline_and_addition moving_barometer[2][2][2][4] = {
     {   // falling

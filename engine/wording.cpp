@@ -1,4 +1,4 @@
-// The phrase tables of Part 1.3, as Windows-1251 bytes. Every lowercase "p" inside the
+// The phrase tables, as Windows-1251 bytes. Every lowercase "p" inside the
 // Russian texts below is the Latin letter p (0x70), as the original program has it.
 
 #include "engine/prognoz.h"

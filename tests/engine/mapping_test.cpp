@@ -24,7 +24,7 @@ struct Listed_position {
     std::int32_t code;
 };
 
-// Part 1.1's selector mapping, position by position.
+// The selector mapping, position by position.
 constexpr Listed_position listed_positions[] = {
     {Selector::Season_year, 0, 0, 2},  // Весна
     {Selector::Season_year, 1, 0, 0},  // Лето

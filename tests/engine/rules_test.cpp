@@ -7,7 +7,7 @@
 
 namespace {
 
-// Condition codes by name (Part 1.1).
+// Condition codes by name.
 enum Season : std::int32_t { Summer = 0, Winter = 1, Spring = 2, Autumn = 3 };
 enum Status : std::int32_t { Good = 0, Bad = 1 };
 enum Period : std::int32_t { Recently = 0, Long = 1 };
@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const Rule_case& c) {
                << c.barometr << ", change " << c.change;
 }
 
-// Every combination of the five conditions, with the result codes read off Part 1.2's
+// Every combination of the five conditions, with the result codes read off the forecasters'
 // headline/addition table and duration table (unchanged barometer: 2 or 1 by weather, addition 0).
 constexpr Rule_case rule_cases[] = {
     {Spring, Good, Recently, Falling, Quickly, 4, 0, 2},

@@ -18,7 +18,7 @@ TEST(PrognozState, BeforeAnyForecastTheHeadlineIsEmptyAndTheOtherLinesShowCodeZe
     EXPECT_EQ(lines[4], blanks(32));
 }
 
-// Part 2.3: in a fresh window, picking "Весна" and then "Растут" gives these forecasts.
+// In a fresh window, picking "Весна" and then "Растут" gives these forecasts.
 TEST(PrognozState, FirstPicksFromAFreshRecordGiveTheSpecifiedForecasts) {
     Prognoz_state state;
     Store_condition(state, Selector::Season_year, 0);

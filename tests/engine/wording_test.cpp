@@ -17,7 +17,7 @@ Prognoz_strings lines_for(std::int32_t prognoz, std::int32_t duration, std::int3
     return Result_strings(state);
 }
 
-// Part 1.3: headline 1..6 have 25 characters; the two columns of duration 0..2 and of
+// Headline 1..6 have 25 characters; the two columns of duration 0..2 and of
 // addition 0..15 have 24, except addition 0 (32 and 32) and addition 1's second part (11).
 struct Column_lengths {
     std::size_t first;
