@@ -1,0 +1,87 @@
+#include "platform/combo_box.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+
+#include <limits>
+
+namespace {
+
+constexpr int visibleRows = 8;
+
+}  // namespace
+
+TComboBox::TComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    auto* field = new QLineEdit(this);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    // Connected before QComboBox connects its own handlers (in setLineEdit) and again after
+    // them, these bracket whatever QComboBox does on Enter or on leaving the field.
+    auto enter = [this] { ++fieldSignalDepth_; };
+    auto leave = [this] { --fieldSignalDepth_; };
+    connect(field, &QLineEdit::returnPressed, this, enter);
+    connect(field, &QLineEdit::editingFinished, this, enter);
+    setLineEdit(field);
+    connect(field, &QLineEdit::returnPressed, this, leave);
+    connect(field, &QLineEdit::editingFinished, this, leave);
+
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(visibleRows);
+
+    connect(this, &QComboBox::activated, this, &TComboBox::Picked);
+    connect(field, &QLineEdit::textEdited, this, &TComboBox::Typed);
+    // QComboBox selects the first item when a list fills up from empty; we keep the field as it was.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, &TComboBox::RememberFieldBeforeFirstItems);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &TComboBox::RestoreFieldAfterFirstItems);
+}
+
+QString TComboBox::Text() const
+{
+    return currentText();
+}
+
+void TComboBox::setText(const QString& text)
+{
+    typed_ = false;
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+int TComboBox::ItemIndex() const
+{
+    if (typed_)
+        return findText(currentText(), Qt::MatchFixedString);
+    return currentIndex();
+}
+
+void TComboBox::Picked()
+{
+    if (fieldSignalDepth_ > 0)
+        return;
+    typed_ = false;
+    emit changed(this);
+}
+
+void TComboBox::Typed()
+{
+    typed_ = true;
+    emit changed(this);
+}
+
+void TComboBox::RememberFieldBeforeFirstItems()
+{
+    listWasEmpty_ = count() == 0;
+    if (listWasEmpty_)
+        fieldBeforeFirstItems_ = currentText();
+}
+
+void TComboBox::RestoreFieldAfterFirstItems()
+{
+    if (!listWasEmpty_)
+        return;
+    listWasEmpty_ = false;
+    setCurrentIndex(-1);
+    setEditText(fieldBeforeFirstItems_);
+}

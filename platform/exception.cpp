@@ -1,0 +1,19 @@
+#include "platform/exception.h"
+
+#include <utility>
+
+Exception::Exception(QString message)
+    : message_(std::move(message))
+    , utf8_(message_.toUtf8())
+{
+}
+
+const QString& Exception::Message() const
+{
+    return message_;
+}
+
+const char* Exception::what() const noexcept
+{
+    return utf8_.constData();
+}

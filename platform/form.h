@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// A top-level window of fixed size with only minimise and close on its title bar. Its look
+// (colour, font, icon, title) comes from its stored layout.
+class TForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+protected:
+    // For the derived form's constructor, right after its stored layout has been applied:
+    // fixes the window at the size the layout gave it and shows it, as the layout asks.
+    void Loaded();
+};

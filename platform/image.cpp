@@ -1,0 +1,73 @@
+#include "platform/image.h"
+
+#include "platform/application.h"
+#include "platform/exception.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Used when the widget is not on any screen yet.
+constexpr int usualDepth = 24;
+
+}  // namespace
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void TImage::setPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot read the picture %1: %2").arg(path, file.errorString()));
+    picture_.LoadFromData(file.readAll());
+    source_ = path;
+    failureReported_ = false;
+    update();
+}
+
+QString TImage::PictureSource() const
+{
+    return source_;
+}
+
+TJPEGImage& TImage::Picture()
+{
+    return picture_;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.Empty())
+        return;
+    const int depth = screen() != nullptr ? screen()->depth() : usualDepth;
+    try {
+        const QImage& pixels = picture_.Bitmap(depth);
+        // Integer division truncates toward zero, as the layout's arithmetic expects.
+        const QPoint topLeft((width() - pixels.width()) / 2, (height() - pixels.height()) / 2);
+        QPainter(this).drawImage(topLeft, pixels);
+    } catch (const Exception&) {
+        ReportOnce(std::current_exception());
+    }
+}
+
+void TImage::ReportOnce(std::exception_ptr failure)
+{
+    if (failureReported_)
+        return;
+    failureReported_ = true;
+    // A modal box must not open inside a paint event; it opens once the paint is over.
+    QTimer::singleShot(0, this, [failure] {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Exception& exception) {
+            if (Application != nullptr)
+                Application->ShowException(exception);
+        }
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTextEdit>
+
+// A read-only multi-line text box with a sunken edge: plain text, every line centred, words
+// wrapped, no scroll bars. When disabled it keeps the colours of its palette (background and
+// text) so the text stays readable; it then takes no input, focus or selection.
+class TMemo : public QTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString lines READ Lines WRITE setLines)
+
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    // Lines separated by "\n"; a trailing "\n" leaves an empty last line.
+    QString Lines() const;
+    void setLines(const QString& lines);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void KeepColoursWhenDisabled();
+};
