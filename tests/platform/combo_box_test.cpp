@@ -1,0 +1,227 @@
+#include "test_main.h"
+
+#include "platform/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+const QStringList seasons = {QStringLiteral("Весна"), QStringLiteral("Лето"), QStringLiteral("Осень"),
+                             QStringLiteral("Зима")};
+const QStringList speeds = {QStringLiteral("Быстро"), QStringLiteral("Медленно"), QString(), QString()};
+
+// What the program's handler would see at each change event.
+struct Change
+{
+    QString text;
+    int itemIndex;
+    bool operator==(const Change&) const = default;
+};
+
+// A shown, active window holding one selector loaded as the stored layout loads it, with every
+// change event recorded.
+struct Selector
+{
+    explicit Selector(const QStringList& items, const QString& text = QString())
+    {
+        combo = new TComboBox(&window);
+        QObject::connect(combo, &TComboBox::changed, combo, [this](TObject* sender) {
+            if (sender == combo)
+                changes.append({combo->currentText(), combo->ItemIndex()});
+        });
+        combo->addItems(items);
+        combo->setText(text);
+        other = new QLineEdit(&window);
+        other->move(0, 40);
+        window.show();
+        window.activateWindow();
+        combo->setFocus();
+    }
+
+    void Pick(int index, const QString& how)
+    {
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QModelIndex item = combo->model()->index(index, 0);
+        list->setCurrentIndex(item);
+        if (how == QLatin1String("mouse"))
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        else
+            QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    // One key press per character; "\b" is Backspace. Goes through QKeyEvent's text, so
+    // Cyrillic letters are typed as a keyboard layout would type them.
+    void Type(const QString& keys)
+    {
+        for (QChar key : keys) {
+            if (key == u'\b')
+                QTest::keyClick(combo, Qt::Key_Backspace);
+            else
+                QTest::sendKeyEvent(QTest::Click, combo, Qt::Key_unknown, QString(key), Qt::NoModifier);
+        }
+    }
+
+    QWidget window;
+    TComboBox* combo = nullptr;
+    QLineEdit* other = nullptr;
+    QList<Change> changes;
+};
+
+}  // namespace
+
+class ComboBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void LoadingShowsTheStoredTextWithNothingSelectedAndFiresNothing_data()
+    {
+        QTest::addColumn<bool>("textFirst");
+        QTest::newRow("items, then text") << false;
+        QTest::newRow("text, then items") << true;
+    }
+
+    void LoadingShowsTheStoredTextWithNothingSelectedAndFiresNothing()
+    {
+        QFETCH(bool, textFirst);
+        TComboBox combo;
+        int changes = 0;
+        connect(&combo, &TComboBox::changed, this, [&changes] { ++changes; });
+        if (textFirst)
+            combo.setText(QStringLiteral("Весна"));
+        combo.addItems(seasons);
+        if (!textFirst)
+            combo.setProperty("text", QStringLiteral("Весна"));
+        QCOMPARE(combo.Text(), QStringLiteral("Весна"));
+        QCOMPARE(combo.ItemIndex(), -1);
+        combo.setCurrentIndex(2);
+        combo.setText(QStringLiteral("Лето"));
+        QCOMPARE(combo.ItemIndex(), -1);
+        QCOMPARE(changes, 0);
+        QCOMPARE(combo.count(), 4);
+    }
+
+    void EveryPickFiresOnceAfterTheFieldShowsTheItem_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<QList<Change>>("changes");
+        for (const char* how : {"mouse", "keyboard"}) {
+            QTest::addRow("two items, %s", how)
+                << seasons << QString(how) << QList<int>{3, 1} << QList<Change>{{"Зима", 3}, {"Лето", 1}};
+            QTest::addRow("the item already shown, %s", how)
+                << seasons << QString(how) << QList<int>{2, 2} << QList<Change>{{"Осень", 2}, {"Осень", 2}};
+            QTest::addRow("empty items, %s", how)
+                << speeds << QString(how) << QList<int>{3, 2} << QList<Change>{{"", 3}, {"", 2}};
+        }
+    }
+
+    void EveryPickFiresOnceAfterTheFieldShowsTheItem()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, how);
+        QFETCH(QList<int>, picks);
+        QFETCH(QList<Change>, changes);
+        Selector selector(items, QStringLiteral("typed"));
+        for (int pick : picks)
+            selector.Pick(pick, how);
+        QCOMPARE(selector.changes, changes);
+    }
+
+    void ArrowKeysAndTheWheelPickWhenTheyMoveTheSelection_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QList<Change>>("changes");
+        QTest::newRow("down from nothing selected") << -1 << "down" << QList<Change>{{"Весна", 0}};
+        QTest::newRow("up") << 2 << "up" << QList<Change>{{"Лето", 1}};
+        QTest::newRow("down past the last item") << 3 << "down" << QList<Change>{};
+        QTest::newRow("wheel down") << 1 << "wheel" << QList<Change>{{"Осень", 2}};
+    }
+
+    void ArrowKeysAndTheWheelPickWhenTheyMoveTheSelection()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, input);
+        QFETCH(QList<Change>, changes);
+        Selector selector(seasons);
+        selector.combo->setCurrentIndex(start);
+        if (input == QLatin1String("wheel")) {
+            const QPointF centre = selector.combo->rect().center();
+            QWheelEvent wheel(centre, selector.combo->mapToGlobal(centre), {}, QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(selector.combo, &wheel);
+        } else {
+            QTest::keyClick(selector.combo, input == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QCOMPARE(selector.changes, changes);
+    }
+
+    void EveryTypedEditFiresOnceAndSelectsTheItemMatchingIgnoringCase_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("itemIndex");
+        QTest::newRow("an item's text") << seasons << "Лето" << "Лето" << 4 << 1;
+        QTest::newRow("an item's text in other case") << seasons << "зИМА" << "зИМА" << 4 << 3;
+        QTest::newRow("no item matches") << seasons << "Ливень" << "Ливень" << 6 << -1;
+        QTest::newRow("backspace is an edit too") << seasons << "Летоо\b" << "Лето" << 6 << 1;
+        QTest::newRow("an emptied field matches the first empty item") << speeds << "ы\b" << "" << 2 << 2;
+    }
+
+    void EveryTypedEditFiresOnceAndSelectsTheItemMatchingIgnoringCase()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, changes);
+        QFETCH(int, itemIndex);
+        Selector selector(items);
+        selector.Type(keys);
+        QCOMPARE(selector.combo->Text(), text);
+        QCOMPARE(selector.changes.size(), changes);
+        QCOMPARE(selector.changes.last(), (Change{text, itemIndex}));
+        QCOMPARE(selector.combo->ItemIndex(), itemIndex);
+    }
+
+    void EnterAndLeavingTheFieldFireNothingAndInsertNothing_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("itemIndex");
+        QTest::newRow("an item's text") << "Лето" << 1;
+        QTest::newRow("an item's text in other case") << "лЕТО" << 1;
+        QTest::newRow("no item matches") << "Ливень" << -1;
+    }
+
+    void EnterAndLeavingTheFieldFireNothingAndInsertNothing()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, itemIndex);
+        Selector selector(seasons);
+        QVERIFY(QTest::qWaitForWindowActive(&selector.window));
+        selector.Type(keys);
+        const qsizetype typed = selector.changes.size();
+        QTest::keyClick(selector.combo, Qt::Key_Return);
+        QTest::keyClick(selector.combo, Qt::Key_Enter);
+        selector.other->setFocus();
+        QTRY_VERIFY(selector.other->hasFocus());
+        QCOMPARE(selector.changes.size(), typed);
+        QCOMPARE(selector.combo->count(), seasons.size());
+        QCOMPARE(selector.combo->Text(), keys);
+        QCOMPARE(selector.combo->ItemIndex(), itemIndex);
+    }
+};
+
+Q_DECLARE_METATYPE(Change)
+
+PLATFORM_TEST_MAIN(ComboBoxTest)
+#include "combo_box_test.moc"

@@ -1,0 +1,8 @@
+#include "platform/application.h"
+
+// Builds the application object and stops: enough to see how start-up fails without a display.
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    return 0;
+}
