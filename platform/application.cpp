@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -27,6 +28,8 @@ struct HeldMessage
 };
 
 QtMessageHandler previousHandler = nullptr;
+// Qt may report from its own threads (the X connection's reader) while it starts.
+std::mutex heldMessagesLock;
 std::vector<HeldMessage> heldMessages;
 QByteArray programName = "prognoz";
 
@@ -53,6 +56,7 @@ QString FirstLine(const QString& text)
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard<std::mutex> lock(heldMessagesLock);
     if (type == QtFatalMsg)
         FailForNoDisplay(text);
     heldMessages.push_back({type, QByteArray(context.category), text});
@@ -70,6 +74,7 @@ int& HoldMessagesDuringStart(int& argc, char** argv)
 void ReleaseHeldMessages()
 {
     qInstallMessageHandler(previousHandler);
+    const std::lock_guard<std::mutex> lock(heldMessagesLock);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         previousHandler(message.type, context, message.text);
