@@ -13,6 +13,7 @@ public:
 
 protected:
     // For the derived form's constructor, right after its stored layout has been applied:
+    // gives each widget the font height the layout stores in its "fontHeight" property,
     // fixes the window at the size the layout gave it and shows it, as the layout asks.
     void Loaded();
 };

@@ -39,12 +39,8 @@ class ProgramStartTest(unittest.TestCase):
             box = desktop.wait_window(TITLE)
             self.assertEqual(len(desktop.windows(TITLE)), 1)
             desktop.screenshot(os.path.join(ARTIFACTS, "startup-error.png"))
-            desktop.run("xdotool", "key", "--window", box, "Return")
-            try:
-                code = program.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                desktop.run("xdotool", "windowactivate", "--sync", box, "key", "Return", check=False)
-                code = program.wait(timeout=30)
+            desktop.run("xdotool", "windowfocus", "--sync", box, "key", "Return")
+            code = program.wait(timeout=30)
             self.assertEqual(code, 0, program.stderr.read())
 
 

@@ -108,7 +108,8 @@ private slots:
         } else {
             QCOMPARE(control->size(), geometry.size());
         }
-        QCOMPARE(control->focusPolicy() == Qt::NoFocus, !qobject_cast<TComboBox*>(control));
+        const bool takesFocus = control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
+        QCOMPARE(takesFocus, bool(qobject_cast<TComboBox*>(control)));
     }
 
     void selectors_hold_their_items_in_stored_order()

@@ -1,0 +1,66 @@
+"""Reading a running program from outside, through the accessibility bus screen readers use.
+
+Run the test under dbus-run-session: start() brings up the accessibility bus in that session,
+and programs started afterwards with ACCESSIBLE_ENV expose their widgets on it."""
+import subprocess
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+ACCESSIBLE_ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
+                  "NO_AT_BRIDGE": "0"}
+
+
+def start_bus():
+    """Starts the accessibility bus launcher in the current D-Bus session."""
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1.0)
+    Atspi.init()
+    return launcher
+
+
+def find_application(name, timeout=30):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = Atspi.get_desktop(0)
+        desktop.clear_cache()
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == name:
+                app.set_cache_mask(Atspi.Cache.NONE)
+                return app
+        time.sleep(0.2)
+    raise AssertionError(f"no application {name!r} on the accessibility bus")
+
+
+def walk(node):
+    """Every accessible below node, depth first."""
+    yield node
+    node.clear_cache()
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def role(node):
+    return node.get_role_name()
+
+
+def extents(node):
+    """(x, y, width, height) on the screen."""
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    return box.x, box.y, box.width, box.height
+
+
+def text_of(node):
+    """What a screen reader reads for a text-bearing widget: its text, else its name."""
+    node.clear_cache()
+    text = node.get_text_iface()
+    if text is not None:
+        return text.get_text(0, text.get_character_count())
+    return node.get_name()

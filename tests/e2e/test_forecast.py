@@ -1,0 +1,141 @@
+"""A person uses the real program: picks with the mouse, moves with Tab, types into a field,
+and reads the forecast back the way a screen reader does, from outside the process."""
+import os
+import sys
+import time
+import unittest
+
+import accessibility as a11y
+from desktop import Desktop
+
+PROGRAM, ARTIFACTS = sys.argv[1:3]
+TITLE = "Прогноз погоды"
+
+# The five lines for the forecasts these sequences reach (headline, duration, addition codes).
+# Written out here, not taken from the program: the lowercase p in them is the Latin letter.
+LINES = {
+    (4, 0, 2): ["Сильный ветеp            ", "пpодеpжится совсем      ", "недолго (меньше суток). ",
+                "Возможно будет ливень   ", "или гpоза.              "],
+    (2, 0, 4): ["Хоpошая погода           ", "пpодеpжится совсем      ", "недолго (меньше суток). ",
+                "Возможно будет оттепель.", " " * 24],
+    (2, 1, 14): ["Хоpошая погода           ", "пpодеpжится несколько   ", "дней.                   ",
+                 "После возможно будет    ", "моpоз.                  "],
+    (2, 2, 1): ["Хоpошая погода           ", "пpодеpжиться очень      ", "долго.                  ",
+                "Возможно будет солнеч-  ", "ная погода."],
+    (5, 2, 14): ["Оттепель или снегопад    ", "пpодеpжиться очень      ", "долго.                  ",
+                 "После возможно будет    ", "моpоз.                  "],
+}
+SEASON, STATUS, PERIOD, BAROMETER, CHANGE = range(5)
+
+
+class ForecastFromOutsideTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.bus = a11y.start_bus()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.bus.terminate()
+        cls.bus.wait()
+
+    def setUp(self):
+        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()
+        self.program = self.desktop.start(PROGRAM)
+        self.window = self.desktop.wait_window(TITLE)
+        self.app = a11y.find_application("prognoz")
+        self.x, self.y, _, _ = self.desktop.geometry(self.window)
+
+    def tearDown(self):
+        self.assertIsNone(self.program.poll(), "the program ended by itself")
+        self.desktop.__exit__(None, None, None)
+
+    # --- what the user does ---
+    def key(self, *keys):
+        self.desktop.run("xdotool", "key", "--delay", "50", *keys)
+        time.sleep(0.3)
+
+    def type(self, text):
+        self.desktop.run("xdotool", "type", "--delay", "80", text)
+        time.sleep(0.3)
+
+    def click(self, x, y):
+        self.desktop.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+        time.sleep(0.4)
+
+    def selectors(self):
+        found = [n for n in a11y.walk(self.app) if a11y.role(n) == "combo box"]
+        self.assertEqual(len(found), 5)
+        return sorted(found, key=lambda n: a11y.extents(n)[1])
+
+    def pick_with_mouse(self, selector, row):
+        combo = self.selectors()[selector]
+        x, y, w, h = a11y.extents(combo)
+        self.click(x + w - 6, y + h // 2)   # the button that opens the list
+        items = []
+        for _ in range(50):
+            items = [n for n in a11y.walk(combo) if a11y.role(n) == "list item"]
+            if items and a11y.extents(items[row])[3] > 0:
+                break
+            time.sleep(0.1)
+        ix, iy, iw, ih = a11y.extents(items[row])
+        self.click(ix + iw // 2, iy + ih // 2)
+
+    # --- what the user reads ---
+    def result_lines(self):
+        left = self.x + 3 + 216
+        labels = [n for n in a11y.walk(self.app)
+                  if a11y.role(n) == "label" and a11y.extents(n)[0] == left]
+        self.assertEqual(len(labels), 5)
+        return [a11y.text_of(n) for n in sorted(labels, key=lambda n: a11y.extents(n)[1])]
+
+    def assertForecast(self, codes):
+        expected = LINES[codes]
+        for _ in range(30):  # the bus may lag a paint behind
+            if self.result_lines() == expected:
+                break
+            time.sleep(0.1)
+        self.assertEqual(self.result_lines(), expected)
+
+    # --- the sequences ---
+    def test_mouse_pick_then_keyboard_pick(self):
+        self.assertEqual(self.result_lines(), [""] * 5)
+        self.pick_with_mouse(SEASON, 0)                    # "Весна"
+        self.assertForecast((4, 0, 2))
+        self.key("Tab", "Tab", "Tab")                      # to the barometer
+        self.key("Down")                                   # "Растут"
+        self.assertForecast((2, 0, 4))
+        self.desktop.screenshot(os.path.join(ARTIFACTS, "forecast.png"))
+
+    def test_typing_a_season_and_picking_empty_and_unknown_entries(self):
+        self.pick_with_mouse(BAROMETER, 1)                 # rising
+        self.click(*self.field(SEASON))
+        self.key("ctrl+a")
+        self.type("зима")                                  # typed, lower case
+        self.assertForecast((2, 1, 14))
+        self.pick_with_mouse(CHANGE, 3)                    # an empty item: nothing stored
+        self.assertForecast((2, 1, 14))
+        self.pick_with_mouse(CHANGE, 1)                    # "Медленно"
+        self.assertForecast((2, 2, 1))
+        self.key("shift+Tab", "shift+Tab", "shift+Tab")    # back to the present weather
+        self.key("ctrl+a")
+        self.type("ясно")                                  # matches no item: nothing stored
+        self.assertForecast((2, 2, 1))
+        self.key("ctrl+a")
+        self.type("Плохая")
+        self.assertForecast((5, 2, 14))
+        x, y, w, h = [n for n in self.line_extents()][0]
+        self.click(x + 2, y + h // 2)                      # a click on a line writes it again
+        self.assertForecast((5, 2, 14))
+
+    def field(self, selector):
+        x, y, w, h = a11y.extents(self.selectors()[selector])
+        return x + 20, y + h // 2
+
+    def line_extents(self):
+        left = self.x + 3 + 216
+        return sorted((a11y.extents(n) for n in a11y.walk(self.app)
+                       if a11y.role(n) == "label" and a11y.extents(n)[0] == left), key=lambda e: e[1])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,174 @@
+// The live forecast: what the user does in the selectors and on the result lines, and what
+// the five lines then show.
+#include "ui/main_windows.h"
+
+#include "platform/application.h"
+#include "platform/text.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Opens the selector's list and clicks the row, as a user does.
+void pick(TComboBox* combo, int row)
+{
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect item = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!list->isVisible());
+}
+
+// Types text into the selector's field one character at a time, Cyrillic included.
+void type(TComboBox* combo, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString shown(Prognoz_strings lines, int i)
+{
+    return FromWin1251(lines[i]);
+}
+
+} // namespace
+
+class ForecastTest : public QObject
+{
+    Q_OBJECT
+
+    TMain_windows* window = nullptr;
+
+    QList<TLabel*> lines() const
+    {
+        return {window->Result_calk_string1, window->Result_calk_string1_1, window->Result_calk_string1_2,
+                window->Result_calk_string2, window->Result_calk_string2_2};
+    }
+    // The five lines show exactly the engine's texts for these result codes.
+    void expectForecast(int prognoz, int duration, int addition)
+    {
+        QCOMPARE(Prognoz.Prognoz_code, prognoz);
+        QCOMPARE(Prognoz.Duration_code, duration);
+        QCOMPARE(Prognoz.Addition_code, addition);
+        const Prognoz_strings expected = Result_strings(Prognoz);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(lines()[i]->text(), shown(expected, i));
+    }
+
+private slots:
+    void init()
+    {
+        Prognoz = Prognoz_state{};
+        window = new TMain_windows;
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    void nothing_is_computed_while_the_window_opens()
+    {
+        QCOMPARE(Prognoz.Prognoz_code, 0);
+        for (TLabel* line : lines())
+            QCOMPARE(line->text(), QString());
+    }
+
+    void picking_spring_then_rising_shows_the_two_forecasts()
+    {
+        pick(window->Season_year, 0);
+        QCOMPARE(Prognoz.Season_code, 2);
+        expectForecast(4, 0, 2);
+        QCOMPARE(window->Result_calk_string1->text(), QStringLiteral("Сильный ветеp            "));
+        pick(window->Index_barometr, 1);
+        expectForecast(2, 0, 4);
+        QCOMPARE(window->Result_calk_string2->text(), QStringLiteral("Возможно будет оттепель."));
+        QCOMPARE(window->Result_calk_string2_2->text(), QString(24, u' '));
+    }
+
+    void every_pick_recomputes_even_when_nothing_changes()
+    {
+        pick(window->Season_year, 3);   // winter
+        expectForecast(2, 1, 5);
+        // Mess up the shown lines; picking the same item again must write them anew.
+        window->Result_calk_string1->SetCaption("x");
+        pick(window->Season_year, 3);
+        expectForecast(2, 1, 5);
+    }
+
+    void the_empty_items_store_nothing_but_still_redisplay()
+    {
+        pick(window->Change_index_barometr, 1);    // slowly
+        QCOMPARE(Prognoz.Change_code, 1);
+        expectForecast(2, 1, 12);
+        window->Result_calk_string1->SetCaption("x");
+        pick(window->Change_index_barometr, 3);
+        QCOMPARE(Prognoz.Change_code, 1);
+        expectForecast(2, 1, 12);
+        QCOMPARE(window->Change_index_barometr->currentText(), QString());
+    }
+
+    void typing_an_item_in_any_case_picks_it()
+    {
+        window->Season_year->lineEdit()->selectAll();
+        type(window->Season_year, QStringLiteral("зИМА"));
+        QCOMPARE(window->Season_year->ItemIndex(), 3);
+        QCOMPARE(Prognoz.Season_code, 1);
+        expectForecast(2, 1, 5);
+        QCOMPARE(window->Season_year->currentText(), QStringLiteral("зИМА"));
+    }
+
+    void typing_text_that_matches_no_item_keeps_every_code()
+    {
+        pick(window->Status_weather, 1);   // bad
+        const Prognoz_state before = Prognoz;
+        QSignalSpy changes(window->Status_weather, &TComboBox::changed);
+        window->Status_weather->lineEdit()->selectAll();
+        type(window->Status_weather, QStringLiteral("ясно"));
+        QCOMPARE(changes.count(), 4);   // one event per typed character
+        QCOMPARE(window->Status_weather->ItemIndex(), -1);
+        QCOMPARE(Prognoz.Status_code, before.Status_code);
+        expectForecast(before.Prognoz_code, before.Duration_code, before.Addition_code);
+        QCOMPARE(window->Status_weather->currentText(), QStringLiteral("ясно"));
+    }
+
+    void a_click_on_a_line_rewrites_without_recomputing()
+    {
+        // Before any pick: no headline, and the code-0 duration and addition texts.
+        QTest::mouseClick(window->Result_calk_string2, Qt::LeftButton);
+        expectForecast(0, 0, 0);
+        QCOMPARE(window->Result_calk_string1->text(), QString());
+        QCOMPARE(window->Result_calk_string2->text(), QString(32, u' '));
+
+        pick(window->Period_weather, 1);
+        Prognoz.Season_code = 1;   // not recomputed until the next change
+        const Prognoz_state before = Prognoz;
+        window->Result_calk_string1_1->SetCaption("x");
+        QTest::mouseClick(window->Result_calk_string1_1, Qt::LeftButton, {}, QPoint(2, 2));
+        expectForecast(before.Prognoz_code, before.Duration_code, before.Addition_code);
+    }
+
+    void lines_grow_rightwards_from_their_left_edge()
+    {
+        pick(window->Season_year, 1);
+        for (TLabel* line : lines()) {
+            QCOMPARE(line->x(), 216);
+            QCOMPARE(line->width(), line->fontMetrics().horizontalAdvance(line->text()));
+        }
+        QVERIFY(window->Result_calk_string1->width() > 100);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    ForecastTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "forecast_test.moc"
