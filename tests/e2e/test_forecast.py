@@ -102,6 +102,8 @@ class ForecastFromOutsideTest(unittest.TestCase):
         self.pick_with_mouse(SEASON, 0)                    # "Весна"
         self.assertForecast((4, 0, 2))
         self.key("Tab", "Tab", "Tab")                      # to the barometer
+        self.key("Down")                                   # nothing picked yet: "Падают"
+        self.assertForecast((4, 0, 2))
         self.key("Down")                                   # "Растут"
         self.assertForecast((2, 0, 4))
         self.desktop.screenshot(os.path.join(ARTIFACTS, "forecast.png"))
