@@ -2,6 +2,7 @@
 
 #include "platform/exception.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <utility>
@@ -14,6 +15,11 @@ namespace {
 constexpr long long maxPixels = 100'000'000;
 // A legitimate progressive picture has about ten scans; thousands of tiny ones only burn time.
 constexpr int maxScans = 500;
+// Every scan goes over the whole picture again, so a few hundred repeats of a tiny scan keep
+// a large picture decoding for many seconds. Scans times pixels is bounded too, which still
+// leaves fifty scans to the largest picture accepted.
+constexpr long long maxScanPixels = 5'000'000'000;
+static_assert(maxScanPixels / maxPixels >= 50);
 // The colours left to a picture on a 256-colour screen once the system has its own.
 constexpr int paletteColours = 236;
 
@@ -69,12 +75,20 @@ void IgnoreWarning(j_common_ptr)
 {
 }
 
+int ScanLimit(const jpeg_decompress_struct& info)
+{
+    const long long pixels = std::max(1LL, static_cast<long long>(info.image_width) * info.image_height);
+    return static_cast<int>(std::min<long long>(maxScans, maxScanPixels / pixels));
+}
+
 void LimitScans(j_common_ptr info)
 {
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= maxScans)
+    const jpeg_decompress_struct& picture = *reinterpret_cast<j_decompress_ptr>(info);
+    const int limit = ScanLimit(picture);
+    if (picture.input_scan_number <= limit)
         return;
     ErrorManager* errors = ErrorsOf(info);
-    std::snprintf(errors->message, sizeof errors->message, "More than %d scans in the picture", maxScans);
+    std::snprintf(errors->message, sizeof errors->message, "More than %d scans in the picture", limit);
     std::longjmp(errors->jump, 1);
 }
 
