@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Runs every benchmark against its baseline and prints the ratios against the targets.
+
+Usage: bench/run_benchmarks.py BUILD_DIR [--rounds N]
+
+BUILD_DIR is a build configured with -DPROGNOZ_BUILD_BENCH=ON (see the README). Everything
+runs in a private X server (Xvfb), as close to a desktop as a machine without one gets. The
+program and its baseline always run alternately in the same session, so load from other work
+on the machine falls on both; medians are reported. The exit status says only whether the
+benchmarks ran, never whether a target was met.
+"""
+
+import argparse
+import json
+import os
+import platform
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+
+START_TARGET_CPU_RATIO = 1.2
+START_TARGET_EXTRA_MIB = 6.0
+
+REPORT = re.compile(r"first-paint cpu_ms=([0-9.]+) peak_rss_kib=([0-9]+)")
+
+
+def machine():
+    model = "unknown CPU"
+    with open("/proc/cpuinfo", encoding="utf-8") as cpuinfo:
+        for line in cpuinfo:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    with open("/proc/meminfo", encoding="utf-8") as meminfo:
+        total_kib = int(meminfo.readline().split()[1])
+    return f"{os.cpu_count()} cores, {model}, {total_kib / 1024 / 1024:.1f} GiB memory, {platform.platform()}"
+
+
+class Xvfb:
+    """A private X server on a free display, for the duration of a with-block."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_pipe:
+            number = display_pipe.readline().strip()
+        if not number:
+            raise SystemExit("Xvfb did not start")
+        self.display = ":" + number
+        return self
+
+    def environment(self):
+        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        return env
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+def first_paint(executable, env):
+    """One start-up: CPU milliseconds and peak memory in KiB to the first paint."""
+    result = subprocess.run([executable], env=env, capture_output=True, text=True, timeout=60)
+    match = REPORT.search(result.stdout)
+    if not match:
+        raise SystemExit(f"{executable} reported nothing (exit {result.returncode}):\n{result.stderr}")
+    return float(match.group(1)), int(match.group(2))
+
+
+def start_up(build, rounds, env):
+    program = os.path.join(build, "bench", "bench_startup_program")
+    baseline = os.path.join(build, "bench", "bench_startup_baseline")
+    # Once each first, so that both find the libraries and fonts in the file cache.
+    first_paint(baseline, env)
+    first_paint(program, env)
+    cpu_ratios, extra_mib, program_runs, baseline_runs = [], [], [], []
+    for i in range(rounds):
+        order = (baseline, program) if i % 2 == 0 else (program, baseline)
+        runs = {executable: first_paint(executable, env) for executable in order}
+        program_runs.append(runs[program])
+        baseline_runs.append(runs[baseline])
+        cpu_ratios.append(runs[program][0] / runs[baseline][0])
+        extra_mib.append((runs[program][1] - runs[baseline][1]) / 1024)
+    return {
+        "program_cpu_ms": statistics.median(r[0] for r in program_runs),
+        "baseline_cpu_ms": statistics.median(r[0] for r in baseline_runs),
+        "program_rss_mib": statistics.median(r[1] for r in program_runs) / 1024,
+        "baseline_rss_mib": statistics.median(r[1] for r in baseline_runs) / 1024,
+        "cpu_ratio": statistics.median(cpu_ratios),
+        "extra_mib": statistics.median(extra_mib),
+    }
+
+
+def google_benchmark(executable, env, repetitions):
+    """Median times in nanoseconds per benchmark name, the benchmarks interleaved at random."""
+    result = subprocess.run(
+        [executable, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
+         "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true"],
+        env=env, capture_output=True, text=True, timeout=1800)
+    if result.returncode != 0:
+        raise SystemExit(f"{executable} failed (exit {result.returncode}):\n{result.stderr}")
+    medians = {}
+    for entry in json.loads(result.stdout)["benchmarks"]:
+        if entry.get("error_occurred"):
+            raise SystemExit(f"{entry['name']}: {entry.get('error_message')}")
+        if entry.get("aggregate_name") == "median":
+            scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
+            medians[entry["run_name"].split("/")[0]] = (entry["real_time"] * scale, entry["cpu_time"] * scale)
+    return medians
+
+
+def verdict(met):
+    return "within target" if met else "OVER TARGET"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="a build configured with -DPROGNOZ_BUILD_BENCH=ON")
+    parser.add_argument("--rounds", type=int, default=21, help="start-ups of each, alternating (default 21)")
+    parser.add_argument("--repetitions", type=int, default=10,
+                        help="repetitions of each in-process benchmark (default 10)")
+    args = parser.parse_args()
+    if shutil.which("Xvfb") is None:
+        raise SystemExit("Xvfb is not installed (Debian package xvfb)")
+    build = os.path.abspath(args.build)
+
+    print(f"Machine: {machine()}")
+    with Xvfb() as x:
+        env = x.environment()
+        start = start_up(build, args.rounds, env)
+        forecast = google_benchmark(os.path.join(build, "bench", "bench_forecast"), env, args.repetitions)
+        engine = google_benchmark(os.path.join(build, "bench", "bench_engine"), env, args.repetitions)
+
+    print(f"\nStart-up to the first paint, median of {args.rounds} alternating runs under Xvfb:")
+    print(f"  CPU:    program {start['program_cpu_ms']:.1f} ms, bare Qt window {start['baseline_cpu_ms']:.1f} ms, "
+          f"ratio {start['cpu_ratio']:.2f} (target at most {START_TARGET_CPU_RATIO}) "
+          f"{verdict(start['cpu_ratio'] <= START_TARGET_CPU_RATIO)}")
+    print(f"  Memory: program {start['program_rss_mib']:.1f} MiB, bare Qt window {start['baseline_rss_mib']:.1f} MiB, "
+          f"{start['extra_mib']:+.1f} MiB (target at most +{START_TARGET_EXTRA_MIB:.0f} MiB) "
+          f"{verdict(start['extra_mib'] <= START_TARGET_EXTRA_MIB)}")
+
+    pick = forecast["Forecast_from_change_event_to_five_lines_painted"]
+    label = forecast["Baseline_label_text_to_painted"]
+    print(f"\nA forecast, change event to five lines painted (median of {args.repetitions}):")
+    print(f"  program {pick[0] / 1e3:.1f} us, one label's text in the bare window {label[0] / 1e3:.1f} us, "
+          f"ratio {pick[0] / label[0]:.2f}")
+
+    rules = engine["Engine_all_96_combinations"]
+    table = engine["Baseline_table_all_96_combinations"]
+    print(f"\nThe engine, rules and phrases for all 96 combinations (median of {args.repetitions}):")
+    print(f"  engine {rules[1]:.0f} ns, reading the same answers from a table {table[1]:.0f} ns, "
+          f"ratio {rules[1] / table[1]:.1f}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
