@@ -1,5 +1,14 @@
 #include "ui/main_windows.h"
 
+#include "ui/forecast_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+
+#include <initializer_list>
+
 TMain_windows* Main_windows = nullptr;
 Prognoz_state Prognoz;
 
@@ -15,7 +24,23 @@ TMain_windows::TMain_windows(QWidget* parent)
     for (TLabel* line : {Result_calk_string1, Result_calk_string1_1, Result_calk_string1_2, Result_calk_string2,
                          Result_calk_string2_2})
         connect(line, &TLabel::clicked, this, &TMain_windows::Result_calk_string1Click);
+    connect(Copy_prognoz, &QAction::triggered, this, [this] { Copy_prognozExecute(Copy_prognoz); });
+    Create_copy_menu();
     Loaded();
+}
+
+// One menu, kept for the window's life: a screen reader cannot find the items of a menu made
+// afresh for each right click (this Qt keeps describing the first one's, long deleted).
+void TMain_windows::Create_copy_menu()
+{
+    auto* menu = new QMenu(this);
+    menu->addAction(Copy_prognoz);
+    const std::initializer_list<QWidget*> areas = {Image_season,          Result_calk_string1,
+                                                   Result_calk_string1_1, Result_calk_string1_2,
+                                                   Result_calk_string2,   Result_calk_string2_2};
+    for (QWidget* area : areas)
+        connect(area, &QWidget::customContextMenuRequested, menu,
+                [menu, area](const QPoint& at) { menu->popup(area->mapToGlobal(at)); });
 }
 
 void TMain_windows::Calk_prognoz()
@@ -65,4 +90,52 @@ void TMain_windows::Result_calk_string1Click(TObject* /*Sender*/)
     Result_calk_string1_2->SetCaption(lines[2]);
     Result_calk_string2->SetCaption(lines[3]);
     Result_calk_string2_2->SetCaption(lines[4]);
+    const QString forecast = Shown_forecast();
+    Copy_prognoz->setEnabled(!forecast.isEmpty());
+    Announce(forecast);
+}
+
+void TMain_windows::Copy_prognozExecute(TObject* /*Sender*/)
+{
+    const QString forecast = Shown_forecast();
+    if (!forecast.isEmpty())
+        QApplication::clipboard()->setText(forecast);
+}
+
+QString TMain_windows::Shown_forecast() const
+{
+    return Forecast_text({Result_calk_string1->Caption(), Result_calk_string1_1->Caption(),
+                          Result_calk_string1_2->Caption(), Result_calk_string2->Caption(),
+                          Result_calk_string2_2->Caption()});
+}
+
+// The five lines change one by one, and a screen reader would speak each fragment, if any. It
+// speaks a change of accessible description, but only of the object that has the focus: so a new
+// forecast goes, as one event, into the description of the selector the user is on. A redisplay
+// of the same forecast (every pick redisplays) is not news and says nothing. Only one selector
+// holds the forecast, always the current one, so that coming back to a selector never reads out
+// an old forecast.
+void TMain_windows::Announce(const QString& forecast)
+{
+    if (forecast == announced_)
+        return;
+    announced_ = forecast;
+    TComboBox* holder = Focused_selector();
+    if (holder == nullptr)
+        holder = forecastHolder_;
+    if (holder == nullptr)
+        return;
+    if (forecastHolder_ != nullptr && forecastHolder_ != holder)
+        forecastHolder_->setAccessibleDescription(QString());
+    forecastHolder_ = holder;
+    holder->setAccessibleDescription(forecast);
+}
+
+TComboBox* TMain_windows::Focused_selector() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (TComboBox* selector : {Season_year, Status_weather, Period_weather, Index_barometr, Change_index_barometr})
+        if (focus != nullptr && (focus == selector || selector->isAncestorOf(focus)))
+            return selector;
+    return nullptr;
 }

@@ -5,6 +5,9 @@
 #include "platform/object.h"
 #include "ui_main_windows.h"
 
+#include <QPointer>
+#include <QString>
+
 // The program's one window: five selectors for the observations, five result lines over
 // the photograph, the epigraph. Its layout is stored in main_windows.ui; its controls are
 // public members under the layout's names.
@@ -26,10 +29,26 @@ public:
     void Change_index_barometrChange(TObject* Sender);
 
     // Writes the five result lines from the record's result codes; also the click on any of them.
+    // Then offers the forecast for copying and hands it to screen readers as one message.
     void Result_calk_string1Click(TObject* Sender);
 
+    // The copy command (context menu of the photograph and its lines, Ctrl+Shift+C anywhere in
+    // the window): puts the shown forecast on the clipboard as plain sentences. Before the first
+    // forecast it is disabled and copies nothing.
+    void Copy_prognozExecute(TObject* Sender);
+
+    // The shown forecast as plain sentences; empty before the first forecast.
+    QString Shown_forecast() const;
+
 private:
+    void Create_copy_menu();
     void Selector_changed(Selector selector, const TComboBox* combo, TObject* Sender);
+    void Announce(const QString& forecast);
+    TComboBox* Focused_selector() const;
+
+    // The forecast last announced, and the one selector whose accessible description holds it.
+    QString announced_;
+    QPointer<TComboBox> forecastHolder_;
 };
 
 // The program-wide reference to the window; set when the application creates it.

@@ -1,0 +1,235 @@
+"""A person who uses the program with a screen reader and the keyboard alone: what the reader finds
+for each control, what it is told when the forecast changes, and the copy of the forecast, read back
+from the clipboard. The program is read from outside, over the accessibility bus."""
+import subprocess
+import sys
+import time
+import unittest
+
+import accessibility as a11y
+from desktop import Desktop
+from gi.repository import Atspi, GLib
+
+PROGRAM, ARTIFACTS = sys.argv[1:3]
+TITLE = "Прогноз погоды"
+
+# The selectors' captions, top to bottom.
+CAPTIONS = ["ВРЕМЯ ГОДА:", "СОСТОЯНИЕ ПОГОДЫ:", "ДАВНО ЛИ СТОИТ ТАКАЯ ПОГОДА ?", "ПОКАЗАНИЯ БАРОМЕТРА:",
+            "КАК МЕНЯЮТСЯ ЭТИ ПОКАЗАНИЯ?"]
+SEASON, STATUS, PERIOD, BAROMETER, CHANGE = range(5)
+
+EPIGRAPH = ("   Когда  после  достаточно   долгого   пеpиода       \n"
+            "хоpошей  погоды   баpометp начинает быстpо и  \n"
+            "непpеpывно падать - это веpный пpизнак дождя.\n"
+            "   А. ЛЕСНОЙ <<Беpёзовая pоща>>\n")
+
+# The forecasts as plain sentences. The lowercase p in them is the Latin letter, as shown.
+WIND = "Сильный ветеp пpодеpжится совсем недолго (меньше суток). Возможно будет ливень или гpоза."
+THAW = "Хоpошая погода пpодеpжится совсем недолго (меньше суток). Возможно будет оттепель."
+FROST = "Хоpошая погода пpодеpжится несколько дней. После возможно будет моpоз."
+SUNNY = "Хоpошая погода пpодеpжиться очень долго. Возможно будет солнечная погода."
+
+# A keyboard-only session, step by step: the keys (or text typed), the selector they act on, and
+# the forecast afterwards, or None where the step leaves the forecast as it was.
+SESSION = [
+    (["Down"], None, SEASON, WIND),                               # "Весна": the first forecast
+    (["Tab", "Tab", "Tab", "Down"], None, BAROMETER, None),       # "Падают": as the record held
+    (["Down"], None, BAROMETER, THAW),                            # "Растут"; second line blank
+    (["shift+Tab"] * 3 + ["ctrl+a"], "зима", SEASON, FROST),      # typed, announced once
+    (["Tab"] * 4 + ["Down", "Down"], None, CHANGE, SUNNY),        # "Медленно"; "солнеч-" + "ная"
+]
+
+
+def pump(seconds):
+    """Lets the accessibility events that arrive meanwhile reach their listeners."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+class ScreenReaderAndKeyboardTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.bus = a11y.start_bus()
+        cls.descriptions, cls.shown = [], []
+        cls.listener = Atspi.EventListener.new(cls.description_changed)
+        cls.listener.register("object:property-change:accessible-description")
+        cls.shown_listener = Atspi.EventListener.new(
+            lambda event: event.detail1 and cls.shown.append(event.source))
+        cls.shown_listener.register("object:state-changed:showing")
+
+    @classmethod
+    def description_changed(cls, event):
+        # This Qt sends the object, not its new description, with the event: read it back.
+        source = event.source
+        source.clear_cache()
+        text = event.any_data if isinstance(event.any_data, str) else source.get_description()
+        cls.descriptions.append((source, text))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.listener.deregister("object:property-change:accessible-description")
+        cls.shown_listener.deregister("object:state-changed:showing")
+        cls.bus.terminate()
+        cls.bus.wait()
+
+    def setUp(self):
+        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()
+        self.program = self.desktop.start(PROGRAM)
+        self.window = self.desktop.wait_window(TITLE)
+        self.app = a11y.find_application("prognoz")
+        self.give_window_focus()
+        self.wait_for(lambda: self.focused() == self.selectors()[SEASON], "the first selector has the focus")
+
+    def tearDown(self):
+        self.assertIsNone(self.program.poll(), "the program ended by itself")
+        self.desktop.__exit__(None, None, None)
+
+    # --- helpers ---
+    def give_window_focus(self):
+        # As a window manager does for a new window, or when a menu closes; there is none here.
+        self.desktop.run("xdotool", "windowfocus", "--sync", self.window)
+
+    def wait_for(self, condition, what, timeout=5):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail(f"timed out waiting until {what}")
+            pump(0.1)
+
+    def key(self, *keys):
+        self.desktop.run("xdotool", "key", "--delay", "60", *keys)
+
+    def type(self, text):
+        self.desktop.run("xdotool", "type", "--delay", "80", text)
+
+    def selectors(self):
+        found = [n for n in a11y.walk(self.app) if a11y.role(n) == "combo box"]
+        return sorted(found, key=lambda n: a11y.extents(n)[1])
+
+    def focused(self):
+        for node in a11y.walk(self.app):
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                return node
+        return None
+
+    def set_clipboard(self, text):
+        # xclip stays behind to serve the text, so it must not hold our pipes.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode(), env=self.desktop.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=10)
+
+    def clipboard(self):
+        return self.desktop.run("xclip", "-o", "-selection", "clipboard", check=False)
+
+    def copy_with_shortcut(self):
+        self.key("ctrl+shift+c")
+        time.sleep(0.3)
+        return self.clipboard()
+
+    def open_context_menu(self, x, y):
+        """Right-clicks there; the menu's one item, as a reader finds it."""
+        self.shown.clear()
+        self.desktop.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "3")
+        # Menus are not children of the application on the bus; a reader learns of them as they show.
+        menus = []
+        self.wait_for(lambda: menus.extend(n for n in self.shown if a11y.role(n) == "popup menu") or menus,
+                      "the context menu opens")
+        menu, items = menus[-1], []
+        menu.set_cache_mask(Atspi.Cache.NONE)
+        self.wait_for(lambda: items.extend(n for n in a11y.walk(menu) if a11y.role(n) == "menu item") or items,
+                      "the menu's items appear")
+        self.assertEqual([item.get_name() for item in items], ["Копиpовать пpогноз"])
+        return items[0]
+
+    def photograph_point(self):
+        photo = [n for n in a11y.walk(self.app) if a11y.role(n) == "filler" and a11y.extents(n)[2:] == (265, 292)]
+        self.assertEqual(len(photo), 1)
+        x, y, _, _ = a11y.extents(photo[0])
+        return x + 200, y + 40   # above the result lines
+
+    # --- what the reader finds ---
+    def test_each_selector_is_labelled_by_its_caption(self):
+        for selector, caption in zip(self.selectors(), CAPTIONS):
+            with self.subTest(caption=caption):
+                relations = {r.get_relation_type(): [r.get_target(i) for i in range(r.get_n_targets())]
+                             for r in selector.get_relation_set()}
+                labels = relations.get(Atspi.RelationType.LABELLED_BY, [])
+                self.assertEqual([label.get_name() for label in labels], [caption])
+                back = {r.get_relation_type(): [r.get_target(i) for i in range(r.get_n_targets())]
+                        for r in labels[0].get_relation_set()}
+                self.assertEqual(back.get(Atspi.RelationType.LABEL_FOR), [selector])
+
+    def test_epigraph_is_readable_text_that_cannot_be_edited(self):
+        memo = [n for n in a11y.walk(self.app) if a11y.role(n) == "text" and a11y.extents(n)[2:] == (265, 64)]
+        self.assertEqual(len(memo), 1)
+        self.assertEqual(a11y.text_of(memo[0]), EPIGRAPH)
+        states = memo[0].get_state_set()
+        self.assertTrue(states.contains(Atspi.StateType.SHOWING))
+        self.assertFalse(states.contains(Atspi.StateType.EDITABLE))
+
+    # --- a keyboard-only session ---
+    def test_each_new_forecast_is_announced_once_on_the_focused_selector_and_can_be_copied(self):
+        self.set_clipboard("до пpогноза")
+        self.assertEqual(self.copy_with_shortcut(), "до пpогноза")   # nothing to copy yet
+        forecast = None
+        for keys, text, selector, expected in SESSION:
+            with self.subTest(keys=keys, text=text):
+                self.descriptions.clear()
+                self.key(*keys)
+                if text:
+                    self.type(text)
+                target = self.selectors()[selector]
+                self.wait_for(lambda: self.focused() == target, "the step's selector has the focus")
+                if expected is None:
+                    pump(1.0)
+                else:
+                    forecast = expected
+                    self.wait_for(lambda: any(t for _, t in self.descriptions), "the forecast is announced")
+                    pump(0.3)
+                # Besides, the selector that held the forecast before may only lose it.
+                announced = [(source, t) for source, t in self.descriptions if t]
+                self.assertEqual([t for _, t in announced], [expected] if expected else [])
+                if expected:
+                    self.assertEqual(announced[0][0], target)
+                    self.assertEqual(target.get_description(), expected)
+                self.assertEqual(self.copy_with_shortcut(), forecast)
+
+    def test_ctrl_c_in_a_field_still_copies_the_field(self):
+        self.key("Down")                               # a forecast to copy
+        self.wait_for(lambda: self.copy_with_shortcut() == WIND, "the forecast is copied")
+        self.key("ctrl+a", "ctrl+c")
+        time.sleep(0.3)
+        self.assertEqual(self.clipboard(), "Весна")
+
+    def test_context_menu_of_the_photograph_and_its_lines_copies_the_forecast(self):
+        x, y = self.photograph_point()
+        item = self.open_context_menu(x, y)
+        self.assertFalse(item.get_state_set().contains(Atspi.StateType.ENABLED), "copy before any forecast")
+        self.key("Escape")
+        self.give_window_focus()
+
+        # Typed: the menu took the focus for a moment, and a selector that loses it selects the
+        # item its field shows, so Down would now step past "Весна".
+        self.key("ctrl+a")
+        self.type("Весна")
+        headline = []
+        self.wait_for(lambda: headline.extend(n for n in a11y.walk(self.app) if a11y.role(n) == "label"
+                                              and a11y.text_of(n).startswith("Сильный")) or headline,
+                      "the forecast is shown")
+        hx, hy, hw, hh = a11y.extents(headline[0])
+        for where, point in [("photograph", (x, y)), ("headline", (hx + hw // 2, hy + hh // 2))]:
+            with self.subTest(where=where):
+                self.set_clipboard("")
+                item = self.open_context_menu(*point)
+                self.assertTrue(item.get_state_set().contains(Atspi.StateType.ENABLED))
+                self.key("Down", "Return")
+                time.sleep(0.3)
+                self.assertEqual(self.clipboard(), WIND)
+                self.give_window_focus()
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

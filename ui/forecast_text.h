@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The forecast the five result lines show, written out as plain sentences for the clipboard and
+// for screen readers. The headline and the two duration lines make the first sentence, the two
+// addition lines the second; each line loses its surrounding blanks, and a word broken over two
+// lines with a hyphen ("солнеч-", "ная") is joined whole. Letters are kept exactly as shown.
+// Empty while the headline line is blank: there is no forecast yet.
+QString Forecast_text(const std::array<QString, 5>& lines);
