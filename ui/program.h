@@ -5,6 +5,11 @@
 
 #include <QString>
 
+// The program's name among the desktop's applications: its desktop entry, icon and metainfo are
+// installed under it, and its windows carry it (the Wayland app id) so that the desktop shows
+// them with that entry's icon and name.
+inline constexpr char16_t Application_id[] = u"org.prognozpogody.Prognoz";
+
 // The program's start-up and shutdown, for any main window class: the application object,
 // its title, the one window, the message loop. Anything of ours that escapes start-up is
 // shown in the error box; the program then ends normally.
@@ -15,6 +20,7 @@ int Run_program(int argc, char* argv[], MainForm*& main_form)
     try {
         Application->Initialize();
         Application->SetTitle(QStringLiteral("Прогноз погоды"));
+        TApplication::setDesktopFileName(QString::fromUtf16(Application_id));
         Application->CreateForm(main_form);
         Application->Run();
     } catch (const Exception& exception) {

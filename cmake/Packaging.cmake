@@ -1,0 +1,56 @@
+# Installing the program as a desktop application (cmake --install), and its Debian package
+# (cpack in the build tree). Everything the desktop shows of the program is filed under one
+# application id, the one its windows carry (ui/program.h).
+include(GNUInstallDirs)
+
+set(PROGNOZ_APP_ID org.prognozpogody.Prognoz)
+
+# The icon theme wants the drawing at several sizes; they are rendered from the one drawing at
+# build time, whole multiples only, so that no pixel of it is smeared.
+set(PROGNOZ_ICON_SIZES 32 64 128 256)
+add_executable(prognoz_render_icon ${CMAKE_CURRENT_LIST_DIR}/render_icon.cpp)
+target_link_libraries(prognoz_render_icon PRIVATE Qt6::Gui)
+set(prognoz_icons)
+foreach(size IN LISTS PROGNOZ_ICON_SIZES)
+  set(folder ${PROJECT_BINARY_DIR}/icons/${size}x${size}/apps)
+  add_custom_command(
+    OUTPUT ${folder}/${PROGNOZ_APP_ID}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND prognoz_render_icon ${PROJECT_SOURCE_DIR}/assets/prognoz.xpm ${size} ${folder}/${PROGNOZ_APP_ID}.png
+    DEPENDS prognoz_render_icon ${PROJECT_SOURCE_DIR}/assets/prognoz.xpm
+    COMMENT "Rendering the icon at ${size} by ${size} pixels"
+    VERBATIM)
+  list(APPEND prognoz_icons ${folder}/${PROGNOZ_APP_ID}.png)
+endforeach()
+add_custom_target(prognoz_icons ALL DEPENDS ${prognoz_icons})
+
+install(TARGETS prognoz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+# The photograph's licence asks for its credit to travel with the program.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/PHOTO-LICENSE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME prognoz)
+set(CPACK_PACKAGE_CONTACT "Prognoz pogody authors <authors@prognozpogody.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "folk-rule weather forecast")
+# The long description below the summary line; CPack indents it as Debian wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pick five observations (the season, the present weather, how long it has
+held, the barometer and how quickly it changes) and a fixed table of folk
+rules gives a short forecast in Russian.")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries (Qt 6 widgets, libjpeg) come from dpkg-shlibdeps with the versions this build
+# needs; the fonts are not linked, so they are named here. Without the Wayland plugin Qt falls
+# back to X11 (Xwayland), so it is only recommended.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+include(CPack)
+
+if(PROGNOZ_BUILD_TESTS)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/install ${PROJECT_BINARY_DIR}/tests/install)
+endif()

@@ -1,0 +1,137 @@
+"""The installed program as the desktop finds it: its desktop entry, metainfo and icons under one
+application id, each accepted by the desktop's own validators; and the Debian package, which
+names what it needs, installs into an empty system root and starts."""
+import configparser
+import os
+import shutil
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from desktop import Desktop  # noqa: E402
+
+WAY, BUILD, DRAWING, APP_ID, SCRATCH = sys.argv[1:6]
+TITLE = "Прогноз погоды"
+ICON_SIZES = [32, 64, 128, 256]
+
+
+def run(*command, **options):
+    return subprocess.run(list(command), check=True, capture_output=True, text=True,
+                          timeout=240, **options).stdout
+
+
+def rgba(path, scale_percent=100):
+    """The picture's pixels as RGBA bytes, enlarged by pixel replication if asked."""
+    return subprocess.run(["convert", path, "-scale", f"{scale_percent}%", "-depth", "8", "rgba:-"],
+                          check=True, capture_output=True).stdout
+
+
+def same_pixels(a, b):
+    """Equal RGBA pictures, where a fully transparent pixel's colour does not count."""
+    if len(a) != len(b):
+        return False
+    for i in range(0, len(a), 4):
+        if a[i + 3] == 0 and b[i + 3] == 0:
+            continue
+        if a[i:i + 4] != b[i:i + 4]:
+            return False
+    return True
+
+
+class InstalledTree:
+    """Checks on a tree laid out as under /usr, for a test case."""
+
+    def __init__(self, test, prefix):
+        self.test, self.prefix = test, prefix
+
+    def path(self, *parts):
+        return os.path.join(self.prefix, *parts)
+
+    def check(self):
+        entry_path = self.path("share", "applications", APP_ID + ".desktop")
+        metainfo_path = self.path("share", "metainfo", APP_ID + ".metainfo.xml")
+        program = self.path("bin", "prognoz")
+        self.test.assertTrue(os.access(program, os.X_OK), program)
+
+        result = subprocess.run(["desktop-file-validate", entry_path], capture_output=True, text=True)
+        self.test.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
+        result = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo_path],
+                                capture_output=True, text=True)
+        self.test.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+        entry = configparser.ConfigParser(interpolation=None, strict=True)
+        entry.optionxform = str
+        entry.read(entry_path, encoding="utf-8")
+        fields = entry["Desktop Entry"]
+        self.test.assertEqual(fields["Icon"], APP_ID)
+        self.test.assertEqual(fields["Exec"].split()[0], os.path.basename(program))
+        self.test.assertEqual(fields["Name[ru]"], TITLE)
+
+        component = ElementTree.parse(metainfo_path).getroot()
+        self.test.assertEqual(component.findtext("id"), APP_ID)
+        self.test.assertEqual(component.findtext("launchable"), APP_ID + ".desktop")
+        self.test.assertEqual(component.findtext("provides/binary"), os.path.basename(program))
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        self.test.assertIn(TITLE, [name.text for name in component.findall("name") if name.get(lang) == "ru"])
+
+        drawing_size = int(run("identify", "-format", "%w", DRAWING))
+        for size in ICON_SIZES:
+            with self.test.subTest(icon=size):
+                icon = self.path("share", "icons", "hicolor", f"{size}x{size}", "apps", APP_ID + ".png")
+                self.test.assertEqual(run("identify", "-format", "%m %wx%h", icon), f"PNG {size}x{size}")
+                self.test.assertTrue(same_pixels(rgba(icon), rgba(DRAWING, 100 * size // drawing_size)),
+                                     f"{icon} is not the drawing enlarged pixel by pixel")
+        return fields
+
+
+class ScratchTest(unittest.TestCase):
+    def setUp(self):
+        shutil.rmtree(SCRATCH, ignore_errors=True)
+        os.makedirs(SCRATCH)
+
+
+class TreeTest(ScratchTest):
+    def test_cmake_install_lays_out_a_desktop_application(self):
+        run("cmake", "--install", BUILD, "--prefix", os.path.join(SCRATCH, "usr"))
+        InstalledTree(self, os.path.join(SCRATCH, "usr")).check()
+
+
+class PackageTest(ScratchTest):
+    def test_debian_package_names_its_needs_installs_and_starts(self):
+        run("cpack", "-G", "DEB", "-B", SCRATCH, "--config", os.path.join(BUILD, "CPackConfig.cmake"))
+        packages = [name for name in os.listdir(SCRATCH) if name.endswith(".deb")]
+        self.assertEqual(len(packages), 1, packages)
+        package = os.path.join(SCRATCH, packages[0])
+
+        depends = run("dpkg-deb", "-f", package, "Depends")
+        names = {alternative.split()[0] for alternative in depends.replace("|", ",").split(",")}
+        for needed in ["libqt6widgets6", "libqt6gui6", "libjpeg62-turbo", "fonts-liberation2"]:
+            self.assertIn(needed, names, depends)
+        self.assertEqual(run("dpkg-deb", "-f", package, "Recommends").strip(), "qt6-wayland")
+
+        # Every dependency is there to be had on this Debian release.
+        simulated = run("apt-get", "install", "--simulate", "--no-install-recommends", package)
+        self.assertIn("Inst prognoz", simulated)
+
+        # A real installation by dpkg, into an empty system of its own.
+        root = os.path.join(SCRATCH, "root")
+        for folder in ["var/lib/dpkg/info", "var/lib/dpkg/updates"]:
+            os.makedirs(os.path.join(root, folder))
+        open(os.path.join(root, "var/lib/dpkg/status"), "w").close()
+        run("dpkg", "--root", root, "--force-depends", "--force-not-root", "--install", package)
+        self.assertIn("ii  prognoz", run("dpkg", "--root", root, "--list", "prognoz"))
+        entry = InstalledTree(self, os.path.join(root, "usr")).check()
+
+        with Desktop() as desktop:
+            program = desktop.start(os.path.join(root, "usr", "bin", "prognoz"))
+            window = desktop.wait_window(TITLE)
+            wm_class = desktop.run("xprop", "-id", window, "WM_CLASS")
+            self.assertIsNone(program.poll(), program.stderr.read() if program.poll() is not None else "")
+        # The desktop matches the running window to its entry by the window's class.
+        self.assertTrue(wm_class.strip().endswith(f'"{entry["StartupWMClass"]}"'), wm_class)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], {"tree": "TreeTest", "package": "PackageTest"}[WAY]], verbosity=2)
