@@ -3,10 +3,11 @@
 
 Usage: bench/run_benchmarks.py BUILD_DIR [--rounds N]
 
-BUILD_DIR is a build configured with -DPROGNOZ_BUILD_BENCH=ON (see the README). Everything
-runs in a private X server (Xvfb), as close to a desktop as a machine without one gets. The
-program and its baseline always run alternately in the same session, so load from other work
-on the machine falls on both; medians are reported. The exit status says only whether the
+BUILD_DIR is a build configured with -DPROGNOZ_BUILD_BENCH=ON (see the README). The windows
+run in a private X server (Xvfb), as close to a desktop as a machine without one gets; the
+forecast is also measured on Qt's offscreen platform, where no X server's scheduling gets in.
+The program and its baseline always run alternately in the same session, so load from other
+work on the machine falls on both; medians are reported. The exit status says only whether the
 benchmarks ran, never whether a target was met.
 """
 
@@ -135,7 +136,11 @@ def main():
         env = x.environment()
         start = start_up(build, args.rounds, env)
         forecast = google_benchmark(os.path.join(build, "bench", "bench_forecast"), env, args.repetitions)
-        engine = google_benchmark(os.path.join(build, "bench", "bench_engine"), env, args.repetitions)
+    # The same without an X server: only this process's own work, free of the server's scheduling.
+    offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    forecast_offscreen = google_benchmark(os.path.join(build, "bench", "bench_forecast"), offscreen,
+                                          args.repetitions)
+    engine = google_benchmark(os.path.join(build, "bench", "bench_engine"), os.environ, args.repetitions)
 
     print(f"\nStart-up to the first paint, median of {args.rounds} alternating runs under Xvfb:")
     print(f"  CPU:    program {start['program_cpu_ms']:.1f} ms, bare Qt window {start['baseline_cpu_ms']:.1f} ms, "
@@ -145,11 +150,12 @@ def main():
           f"{start['extra_mib']:+.1f} MiB (target at most +{START_TARGET_EXTRA_MIB:.0f} MiB) "
           f"{verdict(start['extra_mib'] <= START_TARGET_EXTRA_MIB)}")
 
-    pick = forecast["Forecast_from_change_event_to_five_lines_painted"]
-    label = forecast["Baseline_label_text_to_painted"]
     print(f"\nA forecast, change event to five lines painted (median of {args.repetitions}):")
-    print(f"  program {pick[0] / 1e3:.1f} us, one label's text in the bare window {label[0] / 1e3:.1f} us, "
-          f"ratio {pick[0] / label[0]:.2f}")
+    for where, medians in (("under Xvfb", forecast), ("offscreen, no X server", forecast_offscreen)):
+        pick = medians["Forecast_from_change_event_to_five_lines_painted"]
+        label = medians["Baseline_label_text_to_painted"]
+        print(f"  {where}: program {pick[0] / 1e3:.1f} us, one label's text in the bare window "
+              f"{label[0] / 1e3:.1f} us, ratio {pick[0] / label[0]:.2f}")
 
     rules = engine["Engine_all_96_combinations"]
     table = engine["Baseline_table_all_96_combinations"]
