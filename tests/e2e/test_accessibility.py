@@ -78,6 +78,8 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
 
     def setUp(self):
         self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()
+        # Also when setting up fails: a display left behind would hold the test runner's output open.
+        self.addCleanup(self.desktop.__exit__, None, None, None)
         self.program = self.desktop.start(PROGRAM)
         self.window = self.desktop.wait_window(TITLE)
         self.app = a11y.find_application("prognoz")
@@ -86,7 +88,6 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
 
     def tearDown(self):
         self.assertIsNone(self.program.poll(), "the program ended by itself")
-        self.desktop.__exit__(None, None, None)
 
     # --- helpers ---
     def give_window_focus(self):
