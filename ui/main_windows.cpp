@@ -109,12 +109,13 @@ QString TMain_windows::Shown_forecast() const
                           Result_calk_string2_2->Caption()});
 }
 
-// The five lines change one by one, and a screen reader would speak each fragment, if any. It
-// speaks a change of accessible description, but only of the object that has the focus: so a new
-// forecast goes, as one event, into the description of the selector the user is on. A redisplay
-// of the same forecast (every pick redisplays) is not news and says nothing. Only one selector
-// holds the forecast, always the current one, so that coming back to a selector never reads out
-// an old forecast.
+// The five lines change one by one; a screen reader following them would speak five fragments.
+// It speaks a change of accessible description, but only of the object that has the focus: so a
+// new forecast goes, as one event, into the description of the selector the user is on. A
+// redisplay of the same forecast (every pick redisplays) is not news and says nothing. Only one
+// selector holds the forecast, always the current one, so that coming back to a selector never
+// reads out an old forecast. (Qt 6.4 sends the event without the new text, so a reader that
+// speaks the event's text says it only once it reads the selector again; later Qt sends the text.)
 void TMain_windows::Announce(const QString& forecast)
 {
     if (forecast == announced_)
