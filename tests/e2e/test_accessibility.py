@@ -199,7 +199,7 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
                     forecast = expected
                     self.wait_for(lambda: any(t for _, t in self.descriptions), "the forecast is announced")
                     pump(0.3)
-                # Besides, the selector that held the forecast before may only lose it.
+                # Any other change of description only clears the selector that held it before.
                 announced = [(source, t) for source, t in self.descriptions if t]
                 self.assertEqual([t for _, t in announced], [expected] if expected else [])
                 if expected:
