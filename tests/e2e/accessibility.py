@@ -2,7 +2,10 @@
 
 Run the test under dbus-run-session: start() brings up the accessibility bus in that session,
 and programs started afterwards with ACCESSIBLE_ENV expose their widgets on it."""
+import os
+import shutil
 import subprocess
+import tempfile
 import time
 
 import gi
@@ -14,13 +17,30 @@ ACCESSIBLE_ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "
                   "NO_AT_BRIDGE": "0"}
 
 
+class Bus:
+    """The accessibility bus launcher in the current D-Bus session, until stop()."""
+
+    def __init__(self):
+        # The launcher puts its socket in XDG_RUNTIME_DIR, else at one path in the home folder
+        # that every other session of the same user shares and deletes when it ends: a folder
+        # of our own keeps this session's bus, and the programs on it, to ourselves.
+        self.runtime = tempfile.mkdtemp(prefix="prognoz-a11y-")
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        self.launcher = subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        Atspi.init()
+
+    def stop(self):
+        self.launcher.terminate()
+        self.launcher.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
 def start_bus():
-    """Starts the accessibility bus launcher in the current D-Bus session."""
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    Atspi.init()
-    return launcher
+    """Starts the accessibility bus for this test session; call stop() on the result."""
+    return Bus()
 
 
 def find_application(name, timeout=30):

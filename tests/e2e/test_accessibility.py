@@ -1,11 +1,8 @@
 """A person who uses the program with a screen reader and the keyboard alone: what the reader finds
 for each control, what it is told when the forecast changes, and the copy of the forecast, read back
 from the clipboard. The program is read from outside, over the accessibility bus."""
-import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -56,11 +53,6 @@ def pump(seconds):
 class ScreenReaderAndKeyboardTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # The bus launcher puts its socket in XDG_RUNTIME_DIR, else in one place in the home
-        # folder that every other session of the same user shares, and deletes when it ends: a
-        # folder of our own keeps this session's bus, and the programs on it, to ourselves.
-        cls.runtime = tempfile.mkdtemp(prefix="prognoz-a11y-")
-        os.environ["XDG_RUNTIME_DIR"] = cls.runtime
         cls.bus = a11y.start_bus()
         cls.descriptions, cls.shown = [], []
         cls.listener = Atspi.EventListener.new(cls.description_changed)
@@ -81,9 +73,7 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.listener.deregister("object:property-change:accessible-description")
         cls.shown_listener.deregister("object:state-changed:showing")
-        cls.bus.terminate()
-        cls.bus.wait()
-        shutil.rmtree(cls.runtime, ignore_errors=True)
+        cls.bus.stop()
 
     def setUp(self):
         self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()

@@ -35,11 +35,12 @@ class ForecastFromOutsideTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.bus.terminate()
-        cls.bus.wait()
+        cls.bus.stop()
 
     def setUp(self):
         self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()
+        # Also when setting up fails: a display left behind would hold the test runner's output open.
+        self.addCleanup(self.desktop.__exit__, None, None, None)
         self.program = self.desktop.start(PROGRAM)
         self.window = self.desktop.wait_window(TITLE)
         self.app = a11y.find_application("prognoz")
@@ -47,7 +48,6 @@ class ForecastFromOutsideTest(unittest.TestCase):
 
     def tearDown(self):
         self.assertIsNone(self.program.poll(), "the program ended by itself")
-        self.desktop.__exit__(None, None, None)
 
     # --- what the user does ---
     def key(self, *keys):

@@ -1,5 +1,6 @@
 // The live forecast: what the user does in the selectors and on the result lines, and what
 // the five lines then show.
+#include "ui/forecast_text.h"
 #include "ui/main_windows.h"
 
 #include "platform/application.h"
@@ -151,6 +152,36 @@ private slots:
         window->Result_calk_string1_1->SetCaption("x");
         QTest::mouseClick(window->Result_calk_string1_1, Qt::LeftButton, {}, QPoint(2, 2));
         expectForecast(before.Prognoz_code, before.Duration_code, before.Addition_code);
+    }
+
+    void copied_forecast_reads_as_two_sentences_data()
+    {
+        QTest::addColumn<int>("prognoz");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("addition");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two sentences") << 4 << 0 << 2
+            << "Сильный ветеp пpодеpжится совсем недолго (меньше суток). Возможно будет ливень или гpоза.";
+        QTest::newRow("word broken with a hyphen") << 2 << 2 << 1
+            << "Хоpошая погода пpодеpжиться очень долго. Возможно будет солнечная погода.";
+        QTest::newRow("outlook on one line") << 2 << 0 << 4
+            << "Хоpошая погода пpодеpжится совсем недолго (меньше суток). Возможно будет оттепель.";
+        QTest::newRow("no outlook") << 1 << 2 << 0 << "Плохая погода пpодеpжиться очень долго.";
+        QTest::newRow("no forecast yet") << 0 << 0 << 0 << "";
+    }
+    void copied_forecast_reads_as_two_sentences()
+    {
+        QFETCH(int, prognoz);
+        QFETCH(int, duration);
+        QFETCH(int, addition);
+        QFETCH(QString, text);
+        Prognoz_state state;
+        state.Prognoz_code = prognoz;
+        state.Duration_code = duration;
+        state.Addition_code = addition;
+        const Prognoz_strings lines = Result_strings(state);
+        QCOMPARE(Forecast_text({shown(lines, 0), shown(lines, 1), shown(lines, 2), shown(lines, 3), shown(lines, 4)}),
+                 text);
     }
 
     void lines_grow_rightwards_from_their_left_edge()
