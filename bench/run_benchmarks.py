@@ -7,8 +7,9 @@ BUILD_DIR is a build configured with -DPROGNOZ_BUILD_BENCH=ON (see the README). 
 run in a private X server (Xvfb), as close to a desktop as a machine without one gets; the
 forecast is also measured on Qt's offscreen platform, where no X server's scheduling gets in.
 The program and its baseline always run alternately in the same session, so load from other
-work on the machine falls on both; medians are reported. The exit status says only whether the
-benchmarks ran, never whether a target was met.
+work on the machine falls on both; medians are reported. Start-up and a forecast are also counted
+in instructions under callgrind, which do not depend on the machine's load. The exit status says
+only whether the benchmarks ran, never whether a target was met.
 """
 
 import argparse
@@ -20,9 +21,12 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 
-START_TARGET_CPU_RATIO = 1.2
-START_TARGET_EXTRA_MIB = 6.0
+START_TARGET_INSTRUCTION_RATIO = 1.5
+START_TARGET_EXTRA_MIB = 2.5
+FORECAST_TARGET_INSTRUCTIONS = 1.0e6
+COUNTED_FORECASTS = 20
 
 REPORT = re.compile(r"first-paint cpu_ms=([0-9.]+) peak_rss_kib=([0-9]+)")
 
@@ -98,6 +102,40 @@ def start_up(build, rounds, env):
     }
 
 
+def callgrind(command, env, *options):
+    """Instructions counted by callgrind: the part before the first paint's report if the
+    program dumps there, else all that was collected."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "callgrind.out")
+        result = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *options, *command],
+                                env=env, capture_output=True, text=True, timeout=600)
+        if result.returncode != 0:
+            raise SystemExit(f"{command[0]} under callgrind failed (exit {result.returncode}):\n{result.stderr}")
+        dumps = sorted(name for name in os.listdir(folder) if name.startswith("callgrind.out"))
+        # With --dump-before the first dump holds everything up to that function.
+        first = os.path.join(folder, dumps[1] if len(dumps) > 1 else dumps[0])
+        with open(first, encoding="utf-8") as counts:
+            for line in counts:
+                if line.startswith("summary:") or line.startswith("totals:"):
+                    return int(line.split()[1])
+    raise SystemExit(f"callgrind wrote no count for {command[0]}")
+
+
+def start_up_instructions(build, env):
+    report = "--dump-before=FirstPaintReport::ReportAndQuit()"
+    return {which: callgrind([os.path.join(build, "bench", f"bench_startup_{which}")], env, report)
+            for which in ("program", "baseline")}
+
+
+def forecast_instructions(build, env):
+    """Instructions for one forecast and for one label's text in the bare window, each counted
+    over COUNTED_FORECASTS repetitions on the offscreen platform."""
+    executable = os.path.join(build, "bench", "bench_forecast")
+    return {which: callgrind([executable, f"{flag}={COUNTED_FORECASTS}"], env, "--collect-atstart=no")
+            / COUNTED_FORECASTS
+            for which, flag in (("program", "--instructions"), ("baseline", "--instructions-baseline"))}
+
+
 def google_benchmark(executable, env, repetitions):
     """Median times in nanoseconds per benchmark name, the benchmarks interleaved at random."""
     result = subprocess.run(
@@ -129,32 +167,45 @@ def main():
     args = parser.parse_args()
     if shutil.which("Xvfb") is None:
         raise SystemExit("Xvfb is not installed (Debian package xvfb)")
+    if shutil.which("valgrind") is None:
+        raise SystemExit("valgrind is not installed (Debian package valgrind)")
     build = os.path.abspath(args.build)
 
     print(f"Machine: {machine()}")
     with Xvfb() as x:
         env = x.environment()
         start = start_up(build, args.rounds, env)
+        start_counted = start_up_instructions(build, env)
         forecast = google_benchmark(os.path.join(build, "bench", "bench_forecast"), env, args.repetitions)
     # The same without an X server: only this process's own work, free of the server's scheduling.
     offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     forecast_offscreen = google_benchmark(os.path.join(build, "bench", "bench_forecast"), offscreen,
                                           args.repetitions)
+    forecast_counted = forecast_instructions(build, offscreen)
     engine = google_benchmark(os.path.join(build, "bench", "bench_engine"), os.environ, args.repetitions)
 
-    print(f"\nStart-up to the first paint, median of {args.rounds} alternating runs under Xvfb:")
-    print(f"  CPU:    program {start['program_cpu_ms']:.1f} ms, bare Qt window {start['baseline_cpu_ms']:.1f} ms, "
-          f"ratio {start['cpu_ratio']:.2f} (target at most {START_TARGET_CPU_RATIO}) "
-          f"{verdict(start['cpu_ratio'] <= START_TARGET_CPU_RATIO)}")
+    instruction_ratio = start_counted["program"] / start_counted["baseline"]
+    print("\nStart-up to the first paint under Xvfb:")
+    print(f"  Instructions (callgrind): program {start_counted['program'] / 1e6:.1f} M, "
+          f"bare Qt window {start_counted['baseline'] / 1e6:.1f} M, ratio {instruction_ratio:.2f} "
+          f"(target at most {START_TARGET_INSTRUCTION_RATIO}) "
+          f"{verdict(instruction_ratio <= START_TARGET_INSTRUCTION_RATIO)}")
+    print(f"  CPU, median of {args.rounds} alternating runs: program {start['program_cpu_ms']:.1f} ms, "
+          f"bare Qt window {start['baseline_cpu_ms']:.1f} ms, ratio {start['cpu_ratio']:.2f}")
     print(f"  Memory: program {start['program_rss_mib']:.1f} MiB, bare Qt window {start['baseline_rss_mib']:.1f} MiB, "
-          f"{start['extra_mib']:+.1f} MiB (target at most +{START_TARGET_EXTRA_MIB:.0f} MiB) "
+          f"{start['extra_mib']:+.1f} MiB (target at most +{START_TARGET_EXTRA_MIB:.1f} MiB) "
           f"{verdict(start['extra_mib'] <= START_TARGET_EXTRA_MIB)}")
 
-    print(f"\nA forecast, change event to five lines painted (median of {args.repetitions}):")
+    print("\nA forecast, change event to five lines painted:")
+    print(f"  Instructions (callgrind, offscreen, mean of {COUNTED_FORECASTS}): program "
+          f"{forecast_counted['program'] / 1e6:.3f} M (target at most {FORECAST_TARGET_INSTRUCTIONS / 1e6:.1f} M) "
+          f"{verdict(forecast_counted['program'] <= FORECAST_TARGET_INSTRUCTIONS)}, one label's text in the bare "
+          f"window {forecast_counted['baseline'] / 1e6:.3f} M")
+    print(f"  Time (median of {args.repetitions}):")
     for where, medians in (("under Xvfb", forecast), ("offscreen, no X server", forecast_offscreen)):
         pick = medians["Forecast_from_change_event_to_five_lines_painted"]
         label = medians["Baseline_label_text_to_painted"]
-        print(f"  {where}: program {pick[0] / 1e3:.1f} us, one label's text in the bare window "
+        print(f"    {where}: program {pick[0] / 1e3:.1f} us, one label's text in the bare window "
               f"{label[0] / 1e3:.1f} us, ratio {pick[0] / label[0]:.2f}")
 
     rules = engine["Engine_all_96_combinations"]

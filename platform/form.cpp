@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QFontMetrics>
 
 namespace {
@@ -28,6 +29,8 @@ int rasterCharacterHeight(int lineHeight)
 
 // A stored font height is in pixels at 96 dpi, as layouts give it: a negative height is the
 // height of the characters (the font's pixel size), a positive one the height of the whole line.
+// The size is worked out for the face the layout names; the font then names the face this
+// machine has in its place, so that no font is ever looked up under a name the machine lacks.
 void applyFontHeight(QWidget* widget)
 {
     bool ok = false;
@@ -35,9 +38,11 @@ void applyFontHeight(QWidget* widget)
     if (!ok || height == 0)
         return;
     QFont font = widget->font();
+    const QString designed = font.family();
+    font.setFamily(QFont::substitute(designed));
     if (height < 0) {
         font.setPixelSize(-height);
-    } else if (font.family() == QLatin1String("MS Sans Serif")) {
+    } else if (designed == QLatin1String("MS Sans Serif")) {
         font.setPixelSize(rasterCharacterHeight(height));
     } else {
         int size = height;
@@ -55,11 +60,24 @@ TForm::TForm(QWidget* parent)
 {
 }
 
+bool TForm::Loading() const
+{
+    return loading_;
+}
+
+bool TForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontHeight")
+        applyFontHeight(this);
+    return QWidget::event(event);
+}
+
 void TForm::Loaded()
 {
-    applyFontHeight(this);
     for (QWidget* child : findChildren<QWidget*>())
         applyFontHeight(child);
+    loading_ = false;
     // Equal minimum and maximum sizes also tell the window manager not to offer maximise.
     setFixedSize(size());
     show();

@@ -1,10 +1,14 @@
 #include "platform/label.h"
 
+#include "platform/form.h"
 #include "platform/text.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLine>
 
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent)
@@ -14,6 +18,7 @@ TLabel::TLabel(QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
+    layout_.setCacheEnabled(true);
     FitToText();
 }
 
@@ -33,11 +38,33 @@ void TLabel::setText(const QString& text)
     FitToText();
 }
 
+bool TLabel::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish && fitPending_)
+        FitToText();
+    return handled;
+}
+
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         FitToText();
+}
+
+void TLabel::paintEvent(QPaintEvent* /*event*/)
+{
+    if (text() != laidOut_ || fitPending_)
+        FitToText();
+    if (text().isEmpty())
+        return;
+    QPainter painter(this);
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    painter.setPen(palette().color(group, foregroundRole()));
+    layout_.draw(&painter, TextOrigin());
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)
@@ -62,9 +89,45 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked(this);
 }
 
+// Where the measured line starts, aligned in the label's rectangle as a caption is aligned;
+// the label is as wide as its caption's whole pixels, so a centred one can lie a fraction off.
+QPointF TLabel::TextOrigin() const
+{
+    const QRectF area = contentsRect();
+    const QTextLine line = layout_.lineAt(0);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    QPointF origin = area.topLeft();
+    if (align & Qt::AlignRight)
+        origin.rx() += area.width() - line.horizontalAdvance();
+    else if (align & Qt::AlignHCenter)
+        origin.rx() += (area.width() - line.horizontalAdvance()) / 2;
+    if (align & Qt::AlignBottom)
+        origin.ry() += area.height() - line.height();
+    else if (align & Qt::AlignVCenter)
+        origin.ry() += (area.height() - line.height()) / 2;
+    return origin;
+}
+
+// Until its form is loaded a label's font and caption are still being set.
+bool TLabel::Deferred() const
+{
+    const auto* form = qobject_cast<const TForm*>(window());
+    return form != nullptr && form != static_cast<const QWidget*>(this) && form->Loading() &&
+           !testAttribute(Qt::WA_WState_Polished);
+}
+
 void TLabel::FitToText()
 {
-    const QFontMetrics metrics(font());
-    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
-    resize(metrics.horizontalAdvance(measured), metrics.height());
+    if (Deferred()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
+    laidOut_ = text();
+    layout_.setText(laidOut_.isEmpty() ? QStringLiteral(" ") : laidOut_);
+    layout_.setFont(QFont(font(), this));
+    layout_.beginLayout();
+    QTextLine line = layout_.createLine();
+    layout_.endLayout();
+    resize(qRound(line.horizontalAdvance()), QFontMetrics(font()).height());
 }

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QTextLayout>
 
 #include <string_view>
 
@@ -11,6 +12,10 @@
 // keeps its left edge and takes the width of the text (trailing blanks included; an empty
 // caption counts as one blank) and the font's line height. Transparent: it paints only its
 // text. Never takes the focus; "&" is shown as itself.
+//
+// A label inside a form that is still being built is measured once the form is shown, so
+// that the fonts and captions the stored layout sets one after another are laid out only
+// as they end up.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -22,7 +27,10 @@ public:
     // The program's texts are Windows-1251 bytes.
     void SetCaption(std::string_view win1251);
     QString Caption() const;
-    // Hides QLabel::setText so that every caption, the stored layout's too, is measured.
+
+public slots:
+    // Measures the new caption. A caller that reaches QLabel::setText instead (through a
+    // QLabel pointer) gets the label fitted when it is next painted.
     void setText(const QString& text);
 
 signals:
@@ -30,12 +38,20 @@ signals:
     void clicked(TObject* sender);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FitToText();
+    bool Deferred() const;
+    QPointF TextOrigin() const;
 
+    // The caption as last measured, shaped once and drawn from there.
+    QTextLayout layout_;
+    QString laidOut_;
+    bool fitPending_ = false;
     bool leftPressed_ = false;
 };

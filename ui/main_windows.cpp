@@ -1,10 +1,13 @@
 #include "ui/main_windows.h"
 
+#include "program_icon.h"
 #include "ui/forecast_text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 
 #include <initializer_list>
@@ -16,6 +19,8 @@ TMain_windows::TMain_windows(QWidget* parent)
     : TForm(parent)
 {
     setupUi(this);
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(Program_icon_pixels), Program_icon_size,
+                                                  Program_icon_size, QImage::Format_ARGB32))));
     connect(Season_year, &TComboBox::changed, this, &TMain_windows::Season_yearChange);
     connect(Status_weather, &TComboBox::changed, this, &TMain_windows::Status_weatherChange);
     connect(Period_weather, &TComboBox::changed, this, &TMain_windows::Period_weatherChange);
