@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QTextLine>
 
@@ -30,6 +32,17 @@ void TLabel::SetCaption(std::string_view win1251)
 QString TLabel::Caption() const
 {
     return text();
+}
+
+QColor TLabel::OutlineColor() const
+{
+    return outline_;
+}
+
+void TLabel::setOutlineColor(const QColor& color)
+{
+    outline_ = color;
+    update();
 }
 
 void TLabel::setText(const QString& text)
@@ -63,8 +76,13 @@ void TLabel::paintEvent(QPaintEvent* /*event*/)
     const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
                                        : isActiveWindow() ? QPalette::Active
                                                           : QPalette::Inactive;
-    painter.setPen(palette().color(group, foregroundRole()));
-    layout_.draw(&painter, TextOrigin());
+    const QColor color = palette().color(group, foregroundRole());
+    if (!outline_.isValid()) {
+        painter.setPen(color);
+        layout_.draw(&painter, TextOrigin());
+        return;
+    }
+    painter.drawPixmap(0, 0, OutlinedText(color));
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)
@@ -87,6 +105,39 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (rect().contains(event->position().toPoint()))
         emit clicked(this);
+}
+
+// The caption with its edge, drawn once and then kept: a forecast shows a few dozen captions
+// in turn, and drawing the text five times over for every repaint would cost more than the rest
+// of the repaint together.
+QPixmap TLabel::OutlinedText(const QColor& color) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("TLabel:%1:%2:%3:%4:%5x%6:%7")
+                            .arg(font().key(), color.name(QColor::HexArgb), outline_.name(QColor::HexArgb))
+                            .arg(ratio)
+                            .arg(width())
+                            .arg(height())
+                            .arg(laidOut_);
+    QPixmap text;
+    if (QPixmapCache::find(key, &text))
+        return text;
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        const QPointF origin = TextOrigin();
+        // The text a pixel off in each diagonal leaves a one-pixel edge all round the letters.
+        painter.setPen(outline_);
+        for (const QPointF shift : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
+            layout_.draw(&painter, origin + shift);
+        painter.setPen(color);
+        layout_.draw(&painter, origin);
+    }
+    text = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, text);
+    return text;
 }
 
 // Where the measured line starts, aligned in the label's rectangle as a caption is aligned;

@@ -2,7 +2,9 @@
 
 #include "platform/object.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <QTextLayout>
 
@@ -20,6 +22,7 @@ class TLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ Caption WRITE setText)
+    Q_PROPERTY(QColor outlineColor READ OutlineColor WRITE setOutlineColor)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -27,6 +30,11 @@ public:
     // The program's texts are Windows-1251 bytes.
     void SetCaption(std::string_view win1251);
     QString Caption() const;
+
+    // A colour for a thin edge around each letter, so that the text reads over any background;
+    // an invalid colour (the default) draws none. The edge lies inside the label's rectangle.
+    QColor OutlineColor() const;
+    void setOutlineColor(const QColor& color);
 
 public slots:
     // Measures the new caption. A caller that reaches QLabel::setText instead (through a
@@ -48,10 +56,12 @@ private:
     void FitToText();
     bool Deferred() const;
     QPointF TextOrigin() const;
+    QPixmap OutlinedText(const QColor& color) const;
 
     // The caption as last measured, shaped once and drawn from there.
     QTextLayout layout_;
     QString laidOut_;
+    QColor outline_;
     bool fitPending_ = false;
     bool leftPressed_ = false;
 };

@@ -60,6 +60,41 @@ private slots:
         QCOMPARE(label->geometry(), QRect(labelPlace, QSize(metrics.horizontalAdvance(measured), metrics.height())));
     }
 
+    // QLabel::setText is not virtual: callers that reach it past TLabel still get a fitted label.
+    void FitsItsCaptionWhoeverSetsIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("through a QLabel pointer") << "pointer";
+        QTest::newRow("connected to QLabel::setText") << "connection";
+        QTest::newRow("invoked by name") << "invoke";
+    }
+
+    void FitsItsCaptionWhoeverSetsIt()
+    {
+        QFETCH(QString, how);
+        QWidget window;
+        window.resize(480, 60);
+        auto* label = new TLabel(&window);
+        label->move(labelPlace.x(), 8);
+        label->setText(QStringLiteral("x"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString caption = QStringLiteral("Сильный ветеp            ");
+        QLabel* plain = label;
+        if (how == QLatin1String("pointer")) {
+            plain->setText(caption);
+        } else if (how == QLatin1String("connection")) {
+            QObject sender;
+            connect(&sender, &QObject::objectNameChanged, plain, &QLabel::setText);
+            sender.setObjectName(caption);
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(plain, "setText", Q_ARG(QString, caption)));
+        }
+        const QFontMetrics metrics(label->font());
+        QTRY_COMPARE(label->width(), metrics.horizontalAdvance(caption));
+        QCOMPARE(label->x(), labelPlace.x());
+    }
+
     void AnEmptyResultLineIsFivePixelsWide()
     {
         TLabel label;
