@@ -95,7 +95,7 @@ private slots:
     // After summer is picked (2, 1, 2), one pick in each selector; every row's forecast differs
     // from that one and from every other row's, so a handler that reads another selector or
     // leaves out the recompute shows the wrong lines.
-    void each_selector_s_pick_recomputes_from_its_own_item_data()
+    void a_pick_in_each_selector_recomputes_from_its_own_item_data()
     {
         QTest::addColumn<QString>("selector");
         QTest::addColumn<int>("item");
@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("barometer: rising") << "Index_barometr" << 1 << 2 << 1 << 1;
         QTest::newRow("change: slowly") << "Change_index_barometr" << 1 << 2 << 2 << 15;
     }
-    void each_selector_s_pick_recomputes_from_its_own_item()
+    void a_pick_in_each_selector_recomputes_from_its_own_item()
     {
         QFETCH(QString, selector);
         QFETCH(int, item);
