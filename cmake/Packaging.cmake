@@ -24,7 +24,40 @@ foreach(size IN LISTS PROGNOZ_ICON_SIZES)
 endforeach()
 add_custom_target(prognoz_icons ALL DEPENDS ${prognoz_icons})
 
+# The manual page and the changelog go compressed, as Debian keeps them (gzip -n: no name or
+# time stamp inside, so the same sources give the same bytes).
+set(prognoz_compressed)
+foreach(document doc/prognoz.1 doc/changelog)
+  get_filename_component(name ${document} NAME)
+  set(copy ${PROJECT_BINARY_DIR}/doc/${name})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${document} ${copy}
+    COMMAND gzip -9nf ${copy}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${document}
+    VERBATIM)
+  list(APPEND prognoz_compressed ${copy}.gz)
+endforeach()
+add_custom_target(prognoz_documents ALL DEPENDS ${prognoz_compressed})
+
+# The changelog's latest entry names the version the package carries.
+file(STRINGS ${PROJECT_SOURCE_DIR}/doc/changelog latest_entry LIMIT_COUNT 1)
+if(NOT latest_entry MATCHES "^prognoz \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "doc/changelog's latest entry is not for version ${PROJECT_VERSION}: ${latest_entry}")
+endif()
+
 install(TARGETS prognoz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (cpack strips) also drops the compilers' version notes, as Debian's own
+# packaging does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/prognoz\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+install(FILES ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.metainfo.xml
@@ -43,6 +76,8 @@ held, the barometer and how quickly it changes) and a fixed table of folk
 rules gives a short forecast in Russian.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The packaged program carries no symbols or debugging sections.
+set(CPACK_STRIP_FILES ON)
 # The libraries (Qt 6 widgets, libjpeg) come from dpkg-shlibdeps with the versions this build
 # needs; the fonts are not linked, so they are named here. Without the Wayland plugin Qt falls
 # back to X11 (Xwayland), so it is only recommended.

@@ -23,8 +23,10 @@ struct Decoded {
     std::size_t units;  // UTF-8 code units consumed
 };
 
+// The helpers are constexpr rather than consteval: they only ever run inside the consteval
+// functions below, and clang 14 rejects a consteval call that initialises a local there.
 // Throwing during constant evaluation is what makes an unsupported character a compile error.
-consteval char byte_for(char32_t code_point) {
+constexpr char byte_for(char32_t code_point) {
     if (code_point < 0x80) return static_cast<char>(code_point);
     if (code_point >= U'А' && code_point <= U'я') return static_cast<char>(0xC0 + (code_point - U'А'));
     if (code_point == U'Ё') return static_cast<char>(0xA8);
@@ -32,7 +34,7 @@ consteval char byte_for(char32_t code_point) {
     throw "character has no Windows-1251 byte in this converter";
 }
 
-consteval Decoded decode(const char8_t* units, std::size_t left) {
+constexpr Decoded decode(const char8_t* units, std::size_t left) {
     const unsigned lead = units[0];
     if (lead < 0x80) return {byte_for(lead), 1};
     // Every accepted non-ASCII character is a two-unit sequence: 110xxxxx 10xxxxxx.

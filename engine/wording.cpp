@@ -1,5 +1,6 @@
-// The phrase tables, as Windows-1251 bytes. Every lowercase "p" inside the
-// Russian texts below is the Latin letter p (0x70), as the original program has it.
+// The phrase tables, as Windows-1251 bytes. Every lowercase "p" inside the Russian texts
+// below is the Latin letter p (0x70), on purpose: the window shows its texts byte for byte as
+// they were written, look-alike letter included.
 
 #include "engine/prognoz.h"
 #include "engine/win1251_literal.h"

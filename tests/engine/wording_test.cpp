@@ -30,6 +30,19 @@ Column_lengths addition_lengths(std::int32_t code) {
     return {24, 24};
 }
 
+// The five lines for observations given as condition codes, through the rules.
+Prognoz_strings forecast_for(std::int32_t season, std::int32_t status, std::int32_t period, std::int32_t barometr,
+                             std::int32_t change) {
+    Prognoz_state state;
+    state.Season_code = season;
+    state.Status_code = status;
+    state.Period_code = period;
+    state.Barometr_code = barometr;
+    state.Change_code = change;
+    Calk_prognoz(state);
+    return Result_strings(state);
+}
+
 }  // namespace
 
 TEST(PhraseTables, EveryPhraseHasItsSpecifiedLength) {
@@ -102,4 +115,25 @@ TEST(PhraseTables, CodesOutsideTheTablesGiveEmptyLines) {
                                          lines_for(INT32_MAX, INT32_MAX, INT32_MAX)}) {
         for (const std::string_view line : lines) EXPECT_TRUE(line.empty());
     }
+}
+
+// The two outlooks "После возможно будет оттепель." and "... снегопад." differ only in a word of
+// the same length, so each is checked from observations that lead to it. The first pair gives
+// forecasts alike in everything but that word.
+TEST(Forecasts, ThawAndSnowfallOutlooksEachEndInTheirOwnWord) {
+    const std::string thaw = bytes("ee f2 f2 e5 ef e5 eb fc 2e");      // оттепель.
+    const std::string snowfall = bytes("f1 ed e5 e3 ee ef e0 e4 2e");  // снегопад.
+    // season (0 summer, 1 winter, 2 spring, 3 autumn), weather, period, barometer, change
+    const Prognoz_strings autumn_rising = forecast_for(3, 1, 1, 1, 0);
+    const Prognoz_strings autumn_falling = forecast_for(3, 1, 1, 0, 1);
+    EXPECT_EQ(autumn_rising[4], thaw + blanks(15));
+    EXPECT_EQ(autumn_falling[4], snowfall + blanks(15));
+    for (std::size_t line = 0; line < 4; ++line) EXPECT_EQ(autumn_rising[line], autumn_falling[line]) << "line " << line;
+
+    const Prognoz_strings spring_rising = forecast_for(2, 1, 0, 1, 1);
+    const Prognoz_strings winter_rising = forecast_for(1, 1, 0, 1, 0);
+    EXPECT_EQ(spring_rising[4], thaw + blanks(15));
+    EXPECT_EQ(winter_rising[4], snowfall + blanks(15));
+    EXPECT_EQ(spring_rising[3], autumn_rising[3]);
+    EXPECT_EQ(winter_rising[3], autumn_rising[3]);
 }

@@ -1,6 +1,6 @@
 """The installed program as the desktop finds it: its desktop entry, metainfo and icons under one
 application id, each accepted by the desktop's own validators; and the Debian package, which
-names what it needs, installs into an empty system root and starts."""
+Debian's checker accepts, names what it needs, installs into an empty system root and starts."""
 import configparser
 import os
 import shutil
@@ -54,6 +54,9 @@ class InstalledTree:
         metainfo_path = self.path("share", "metainfo", APP_ID + ".metainfo.xml")
         program = self.path("bin", "prognoz")
         self.test.assertTrue(os.access(program, os.X_OK), program)
+        for document in [("share", "man", "man1", "prognoz.1.gz"), ("share", "doc", "prognoz", "copyright"),
+                         ("share", "doc", "prognoz", "changelog.gz")]:
+            self.test.assertTrue(os.path.isfile(self.path(*document)), self.path(*document))
 
         result = subprocess.run(["desktop-file-validate", entry_path], capture_output=True, text=True)
         self.test.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
@@ -110,6 +113,14 @@ class PackageTest(ScratchTest):
         for needed in ["libqt6widgets6", "libqt6gui6", "libjpeg62-turbo", "fonts-liberation2"]:
             self.assertIn(needed, names, depends)
         self.assertEqual(run("dpkg-deb", "-f", package, "Recommends").strip(), "qt6-wayland")
+
+        # Debian's own checker finds no error and nothing to warn of (the information tags are
+        # shown, not judged: a test build is neither optimised nor fortified).
+        checked = subprocess.run(["lintian", "--display-info", "--fail-on", "error,warning", package],
+                                 capture_output=True, text=True, timeout=240)
+        print(checked.stdout, file=sys.stderr)
+        findings = [line for line in checked.stdout.splitlines() if line.startswith(("E:", "W:"))]
+        self.assertEqual((checked.returncode, findings), (0, []), checked.stdout + checked.stderr)
 
         # Every dependency is there to be had on this Debian release.
         simulated = run("apt-get", "install", "--simulate", "--no-install-recommends", package)

@@ -61,6 +61,8 @@ const QString title = QStringLiteral("Прогноз погоды");
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Kind)
+
 class ApplicationTest : public QObject
 {
     Q_OBJECT
@@ -197,8 +199,6 @@ private:
         }
     }
 };
-
-Q_DECLARE_METATYPE(Kind)
 
 PLATFORM_TEST_MAIN(ApplicationTest)
 #include "application_test.moc"

@@ -75,6 +75,8 @@ struct Selector
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Change)
+
 class ComboBoxTest : public QObject
 {
     Q_OBJECT
@@ -220,8 +222,6 @@ private slots:
         QCOMPARE(selector.combo->ItemIndex(), itemIndex);
     }
 };
-
-Q_DECLARE_METATYPE(Change)
 
 PLATFORM_TEST_MAIN(ComboBoxTest)
 #include "combo_box_test.moc"

@@ -47,6 +47,7 @@ private slots:
         QTest::newRow("the window's picture box") << QSize(265, 292) << QPoint(-33, -88);
         QTest::newRow("odd overhang rounds toward zero") << QSize(265, 293) << QPoint(-33, -87);
         QTest::newRow("box larger than the picture") << QSize(400, 500) << QPoint(34, 16);
+        QTest::newRow("odd margin rounds down") << QSize(401, 501) << QPoint(34, 16);
     }
 
     void DrawsThePictureCentredUnscaledAndClipped()
@@ -60,8 +61,14 @@ private slots:
         const QImage shot = Render(image);
         const QImage& photo = image.Picture().Bitmap(32);
         const QRect photoArea(offset, photo.size());
+        // The box's corners and a few inner points, and the photograph's first and last pixels with
+        // the ones just outside them, which tell an offset one pixel off.
+        const QPoint photoEnd = offset + QPoint(photo.width() - 1, photo.height() - 1);
         for (const QPoint& at : {QPoint(0, 0), QPoint(box.width() - 1, box.height() - 1), QPoint(box.width() / 2, 7),
-                                 QPoint(5, box.height() - 9)}) {
+                                 QPoint(5, box.height() - 9), offset, offset - QPoint(1, 1), photoEnd,
+                                 photoEnd + QPoint(1, 1)}) {
+            if (!shot.rect().contains(at))
+                continue;
             const QColor expected = photoArea.contains(at) ? photo.pixelColor(at - offset) : unpainted;
             QCOMPARE(shot.pixelColor(at), expected);
         }

@@ -92,6 +92,37 @@ private slots:
         QCOMPARE(window->Result_calk_string2_2->text(), QString(24, u' '));
     }
 
+    // After summer is picked (2, 1, 2), one pick in each selector; every row's forecast differs
+    // from that one and from every other row's, so a handler that reads another selector or
+    // leaves out the recompute shows the wrong lines.
+    void a_pick_in_each_selector_recomputes_from_its_own_item_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("prognoz");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("addition");
+        QTest::newRow("season: autumn") << "Season_year" << 2 << 4 << 0 << 5;
+        QTest::newRow("weather: bad") << "Status_weather" << 1 << 1 << 1 << 6;
+        QTest::newRow("period: long") << "Period_weather" << 1 << 2 << 0 << 2;
+        QTest::newRow("barometer: rising") << "Index_barometr" << 1 << 2 << 1 << 1;
+        QTest::newRow("change: slowly") << "Change_index_barometr" << 1 << 2 << 2 << 15;
+    }
+    void a_pick_in_each_selector_recomputes_from_its_own_item()
+    {
+        QFETCH(QString, selector);
+        QFETCH(int, item);
+        QFETCH(int, prognoz);
+        QFETCH(int, duration);
+        QFETCH(int, addition);
+        pick(window->Season_year, 1);   // summer
+        expectForecast(2, 1, 2);
+        auto* combo = window->findChild<TComboBox*>(selector);
+        QVERIFY(combo != nullptr);
+        pick(combo, item);
+        expectForecast(prognoz, duration, addition);
+    }
+
     void every_pick_recomputes_even_when_nothing_changes()
     {
         pick(window->Season_year, 3);   // winter
