@@ -33,20 +33,19 @@ DefaultModule espeak-ng
 DefaultLanguage "ru"
 """
 
-SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'$")
+# "10:15:02.123456 - SPEECH OUTPUT: 'Весна.'{'established': False}": the text, then the voice.
+SPOKEN = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?[\[{]")
 
 
 class ScreenReader:
-    """Orca and its speech server for one desktop (see desktop.Desktop), until the with block ends.
+    """Orca and its speech server on a desktop (see desktop.Desktop) and an accessibility bus (see
+    accessibility.start_bus), until the with block ends. Orca's log is kept in the artifacts folder."""
 
-    The accessibility bus must already run; its XDG_RUNTIME_DIR (see accessibility.start_bus) also
-    holds the speech server's socket."""
-
-    def __init__(self, desktop, artifacts):
+    def __init__(self, desktop, bus, artifacts):
         self.desktop = desktop
+        self.runtime = bus.runtime
         self.log_path = os.path.join(artifacts, "orca-debug.log")
         self.orca = self.speech_server = None
-        self.spoken_lines = []
 
     def __enter__(self):
         self.home = tempfile.mkdtemp(prefix="prognoz-orca-")
@@ -64,10 +63,10 @@ class ScreenReader:
             conf.write(SPEECHD_CONF)
         with open(os.path.join(self.home, ".libao"), "w") as ao:
             ao.write("default_driver=null\nquiet\n")
-        self.env = dict(self.desktop.env, HOME=self.home, XDG_CONFIG_HOME=config,
+        self.env = dict(self.desktop.env, XDG_RUNTIME_DIR=self.runtime, HOME=self.home, XDG_CONFIG_HOME=config,
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                         XDG_CACHE_HOME=os.path.join(self.home, ".cache"), LANG="C.UTF-8", LANGUAGE="")
-        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        socket = os.path.join(self.runtime, "speech-dispatcher", "speechd.sock")
         # In the foreground, and never ending for want of clients: it is ours to stop.
         self.speech_server = subprocess.Popen(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
@@ -75,12 +74,12 @@ class ScreenReader:
              "--log-dir", self.home, "--pid-file", os.path.join(self.home, "speechd.pid")],
             env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
-        self._wait(lambda: os.path.exists(socket), "the speech server is listening", 20)
+        self.wait_until(lambda: os.path.exists(socket), "the speech server is listening", 20)
         self.orca = subprocess.Popen(
             [sys.executable, "-c", LAUNCHER, self.log_path, "--user-prefs", os.path.join(self.home, "orca")],
             env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
-        self._wait(lambda: "ORCA: Starting ATSPI registry." in self._log(), "Orca is listening", 60)
+        self.wait_until(lambda: "ORCA: Starting ATSPI registry." in self._log(), "Orca is listening", 60)
         self.wait_quiet()
 
     def __exit__(self, *exc):
@@ -128,11 +127,12 @@ class ScreenReader:
         except FileNotFoundError:
             return ""
 
-    def _wait(self, condition, what, timeout):
+    def wait_until(self, condition, what, timeout=30):
         deadline = time.monotonic() + timeout
         while not condition():
             if self.orca is not None and self.orca.poll() is not None:
-                raise AssertionError(f"Orca ended (status {self.orca.returncode}) before {what}")
+                raise AssertionError(f"Orca ended (status {self.orca.returncode}) before {what}; it ends at"
+                                     " once if another Orca of this user runs")
             if time.monotonic() > deadline:
                 raise AssertionError(f"timed out waiting until {what}")
             time.sleep(0.1)
