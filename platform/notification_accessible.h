@@ -2,9 +2,6 @@
 
 #include <QAccessibleWidget>
 
-class QAccessibleInterface;
-class QObject;
-class QString;
 class TNotification;
 
 // What screen readers see of a TNotification: a notification whose name is the message.
