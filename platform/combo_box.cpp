@@ -10,7 +10,7 @@ namespace {
 constexpr int visibleRows = 8;
 
 // The items may write the Russian letter er as the Latin p, which looks the same; a Russian
-// keyboard types the Cyrillic one. Typed text and items are compared with both as the Cyrillic.
+// keyboard types the Cyrillic one. Typed text and items are compared with every p taken as р.
 QString WithOneEr(QString text)
 {
     return text.replace(u'p', u'р').replace(u'P', u'Р');

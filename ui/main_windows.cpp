@@ -113,10 +113,10 @@ QString TMain_windows::Shown_forecast() const
 }
 
 // The five lines change one by one; a screen reader following them would speak five fragments,
-// and it speaks changes only of the object it has the focus on. A notification it speaks as it
-// appears, wherever the focus is, and after what the pick or the typing changed in the selector:
-// so each new forecast is shown to it as one. A redisplay of the same forecast (every pick
-// redisplays) is not news and says nothing.
+// and it follows changes only of the object with the focus. A notification it speaks as soon as
+// it appears, wherever the focus is, after what the pick or the typing changed in the selector:
+// so each new forecast reaches it as one notification. A redisplay of the same forecast (every
+// pick redisplays) is not news and says nothing.
 void TMain_windows::Announce(const QString& forecast)
 {
     if (forecast == announced_)
