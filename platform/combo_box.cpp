@@ -9,6 +9,13 @@ namespace {
 
 constexpr int visibleRows = 8;
 
+// The items may write the Russian letter er as the Latin p, which looks the same; a Russian
+// keyboard types the Cyrillic one. Typed text and items are compared with every p taken as р.
+QString WithOneEr(QString text)
+{
+    return text.replace(u'p', u'р').replace(u'P', u'Р');
+}
+
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent)
@@ -51,9 +58,13 @@ void TComboBox::setText(const QString& text)
 
 int TComboBox::ItemIndex() const
 {
-    if (typed_)
-        return findText(currentText(), Qt::MatchFixedString);
-    return currentIndex();
+    if (!typed_)
+        return currentIndex();
+    const QString typed = WithOneEr(currentText());
+    for (int i = 0; i < count(); ++i)
+        if (WithOneEr(itemText(i)).compare(typed, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 void TComboBox::Picked()

@@ -23,8 +23,9 @@ public:
     // list afterwards leave it so.
     void setText(const QString& text);
 
-    // The selected item: 0 for the first, -1 for none. After the user has typed, it is the item
-    // whose text equals the field's ignoring case, if any.
+    // The selected item: 0 for the first, -1 for none. After the user has typed, it is the first
+    // item whose text equals the field's ignoring case and taking the Latin p and the Cyrillic р
+    // (either case) for the same letter, if any.
     int ItemIndex() const;
 
 signals:

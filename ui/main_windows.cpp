@@ -3,6 +3,8 @@
 #include "program_icon.h"
 #include "ui/forecast_text.h"
 
+#include "platform/notification.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +33,7 @@ TMain_windows::TMain_windows(QWidget* parent)
         connect(line, &TLabel::clicked, this, &TMain_windows::Result_calk_string1Click);
     connect(Copy_prognoz, &QAction::triggered, this, [this] { Copy_prognozExecute(Copy_prognoz); });
     Create_copy_menu();
+    forecastNotice_ = new TNotification(this);
     Loaded();
 }
 
@@ -114,34 +117,15 @@ QString TMain_windows::Shown_forecast() const
                           Result_calk_string2_2->Caption()});
 }
 
-// The five lines change one by one; a screen reader following them would speak five fragments.
-// It speaks a change of accessible description, but only of the object that has the focus: so a
-// new forecast goes, as one event, into the description of the selector the user is on. A
-// redisplay of the same forecast (every pick redisplays) is not news and says nothing. Only one
-// selector holds the forecast, always the current one, so that coming back to a selector never
-// reads out an old forecast. (Qt 6.4 sends the event without the new text, so a reader that
-// speaks the event's text says it only once it reads the selector again; later Qt sends the text.)
+// The five lines change one by one; a screen reader following them would speak five fragments,
+// and it follows changes only of the object with the focus. A notification it speaks as soon as
+// it appears, wherever the focus is, after what the pick or the typing changed in the selector:
+// so each new forecast reaches it as one notification. A redisplay of the same forecast (every
+// pick redisplays) is not news and says nothing.
 void TMain_windows::Announce(const QString& forecast)
 {
     if (forecast == announced_)
         return;
     announced_ = forecast;
-    TComboBox* holder = Focused_selector();
-    if (holder == nullptr)
-        holder = forecastHolder_;
-    if (holder == nullptr)
-        return;
-    if (forecastHolder_ != nullptr && forecastHolder_ != holder)
-        forecastHolder_->setAccessibleDescription(QString());
-    forecastHolder_ = holder;
-    holder->setAccessibleDescription(forecast);
-}
-
-TComboBox* TMain_windows::Focused_selector() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    for (TComboBox* selector : {Season_year, Status_weather, Period_weather, Index_barometr, Change_index_barometr})
-        if (focus != nullptr && (focus == selector || selector->isAncestorOf(focus)))
-            return selector;
-    return nullptr;
+    forecastNotice_->Notify(forecast);
 }

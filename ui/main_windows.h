@@ -5,8 +5,9 @@
 #include "platform/object.h"
 #include "ui_main_windows.h"
 
-#include <QPointer>
 #include <QString>
+
+class TNotification;
 
 // The program's one window: five selectors for the observations, five result lines over
 // the photograph, the epigraph. Its layout is stored in main_windows.ui; its controls are
@@ -44,11 +45,10 @@ private:
     void Create_copy_menu();
     void Selector_changed(Selector selector, const TComboBox* combo, TObject* Sender);
     void Announce(const QString& forecast);
-    TComboBox* Focused_selector() const;
 
-    // The forecast last announced, and the one selector whose accessible description holds it.
+    // Tells screen readers of each new forecast; the forecast it last told.
+    TNotification* forecastNotice_ = nullptr;
     QString announced_;
-    QPointer<TComboBox> forecastHolder_;
 };
 
 // The program-wide reference to the window; set when the application creates it.

@@ -23,11 +23,12 @@ EPIGRAPH = ("   Когда  после  достаточно   долгого   
             "непpеpывно падать - это веpный пpизнак дождя.\n"
             "   А. ЛЕСНОЙ <<Беpёзовая pоща>>\n")
 
-# The forecasts as plain sentences. The lowercase p in them is the Latin letter, as shown.
-WIND = "Сильный ветеp пpодеpжится совсем недолго (меньше суток). Возможно будет ливень или гpоза."
-THAW = "Хоpошая погода пpодеpжится совсем недолго (меньше суток). Возможно будет оттепель."
-FROST = "Хоpошая погода пpодеpжится несколько дней. После возможно будет моpоз."
-SUNNY = "Хоpошая погода пpодеpжиться очень долго. Возможно будет солнечная погода."
+# The forecasts as plain sentences, as read out and copied: in proper Russian, with the Cyrillic р
+# wherever the shown lines have the Latin p.
+WIND = "Сильный ветер продержится совсем недолго (меньше суток). Возможно будет ливень или гроза."
+THAW = "Хорошая погода продержится совсем недолго (меньше суток). Возможно будет оттепель."
+FROST = "Хорошая погода продержится несколько дней. После возможно будет мороз."
+SUNNY = "Хорошая погода продержиться очень долго. Возможно будет солнечная погода."
 
 # A keyboard-only session, step by step: the keys (or text typed), the selector they act on, and
 # the forecast afterwards, or None where the step leaves the forecast as it was.
@@ -54,24 +55,13 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.bus = a11y.start_bus()
-        cls.descriptions, cls.shown = [], []
-        cls.listener = Atspi.EventListener.new(cls.description_changed)
-        cls.listener.register("object:property-change:accessible-description")
+        cls.shown = []
         cls.shown_listener = Atspi.EventListener.new(
             lambda event: event.detail1 and cls.shown.append(event.source))
         cls.shown_listener.register("object:state-changed:showing")
 
     @classmethod
-    def description_changed(cls, event):
-        # This Qt sends the object, not its new description, with the event: read it back.
-        source = event.source
-        source.clear_cache()
-        text = event.any_data if isinstance(event.any_data, str) else source.get_description()
-        cls.descriptions.append((source, text))
-
-    @classmethod
     def tearDownClass(cls):
-        cls.listener.deregister("object:property-change:accessible-description")
         cls.shown_listener.deregister("object:state-changed:showing")
         cls.bus.stop()
 
@@ -115,6 +105,15 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
             if node.get_state_set().contains(Atspi.StateType.FOCUSED):
                 return node
         return None
+
+    def notifications(self):
+        """The messages of the notifications shown since self.shown was last cleared."""
+        found = []
+        for source in self.shown:
+            if a11y.role(source) == "notification":
+                source.clear_cache()
+                found.append(source.get_name())
+        return found
 
     def set_clipboard(self, text):
         # xclip stays behind to serve the text, so it must not hold our pipes.
@@ -171,13 +170,13 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
         self.assertFalse(states.contains(Atspi.StateType.EDITABLE))
 
     # --- a keyboard-only session ---
-    def test_each_new_forecast_is_announced_once_on_the_focused_selector_and_can_be_copied(self):
+    def test_each_new_forecast_is_announced_once_as_a_notification_and_can_be_copied(self):
         self.set_clipboard("до пpогноза")
         self.assertEqual(self.copy_with_shortcut(), "до пpогноза")   # nothing to copy yet
         forecast = None
         for keys, text, selector, expected in SESSION:
             with self.subTest(keys=keys, text=text):
-                self.descriptions.clear()
+                self.shown.clear()
                 self.key(*keys)
                 if text:
                     self.type(text)
@@ -187,14 +186,12 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
                     pump(1.0)
                 else:
                     forecast = expected
-                    self.wait_for(lambda: any(t for _, t in self.descriptions), "the forecast is announced")
+                    self.wait_for(self.notifications, "the forecast is announced")
                     pump(0.3)
-                # Any other change of description only clears the selector that held it before.
-                announced = [(source, t) for source, t in self.descriptions if t]
-                self.assertEqual([t for _, t in announced], [expected] if expected else [])
-                if expected:
-                    self.assertEqual(announced[0][0], target)
-                    self.assertEqual(target.get_description(), expected)
+                self.assertEqual(self.notifications(), [expected] if expected else [])
+                # The notification leaves the focus where it was, and no selector carries the forecast.
+                self.assertEqual(self.focused(), target)
+                self.assertEqual([s.get_description() for s in self.selectors()], [""] * 5)
                 self.assertEqual(self.copy_with_shortcut(), forecast)
 
     def test_ctrl_c_in_a_field_still_copies_the_field(self):

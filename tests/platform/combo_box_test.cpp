@@ -14,6 +14,8 @@ namespace {
 const QStringList seasons = {QStringLiteral("Весна"), QStringLiteral("Лето"), QStringLiteral("Осень"),
                              QStringLiteral("Зима")};
 const QStringList speeds = {QStringLiteral("Быстро"), QStringLiteral("Медленно"), QString(), QString()};
+// As the program stores it, with the Latin p for the Russian letter er.
+const QStringList weathers = {QStringLiteral("Плохая"), QStringLiteral("Хоpошая")};
 
 // What the program's handler would see at each change event.
 struct Change
@@ -178,6 +180,10 @@ private slots:
         QTest::newRow("no item matches") << seasons << "Ливень" << "Ливень" << 6 << -1;
         QTest::newRow("backspace is an edit too") << seasons << "Летоо\b" << "Лето" << 6 << 1;
         QTest::newRow("an emptied field matches the first empty item") << speeds << "ы\b" << "" << 2 << 2;
+        // A Russian keyboard types the Cyrillic р; the items may hold the Latin p that looks the same.
+        QTest::newRow("Cyrillic р for an item's Latin p") << weathers << "хорошая" << "хорошая" << 7 << 1;
+        QTest::newRow("Latin P for an item's Cyrillic р") << speeds << "БЫСТPО" << "БЫСТPО" << 6 << 0;
+        QTest::newRow("other look-alike letters still differ") << weathers << "Xорошая" << "Xорошая" << 7 << -1;
     }
 
     void EveryTypedEditFiresOnceAndSelectsTheItemMatchingIgnoringCase()

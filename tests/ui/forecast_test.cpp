@@ -192,12 +192,12 @@ private slots:
         QTest::addColumn<int>("addition");
         QTest::addColumn<QString>("text");
         QTest::newRow("two sentences") << 4 << 0 << 2
-            << "Сильный ветеp пpодеpжится совсем недолго (меньше суток). Возможно будет ливень или гpоза.";
+            << "Сильный ветер продержится совсем недолго (меньше суток). Возможно будет ливень или гроза.";
         QTest::newRow("word broken with a hyphen") << 2 << 2 << 1
-            << "Хоpошая погода пpодеpжиться очень долго. Возможно будет солнечная погода.";
+            << "Хорошая погода продержиться очень долго. Возможно будет солнечная погода.";
         QTest::newRow("outlook on one line") << 2 << 0 << 4
-            << "Хоpошая погода пpодеpжится совсем недолго (меньше суток). Возможно будет оттепель.";
-        QTest::newRow("no outlook") << 1 << 2 << 0 << "Плохая погода пpодеpжиться очень долго.";
+            << "Хорошая погода продержится совсем недолго (меньше суток). Возможно будет оттепель.";
+        QTest::newRow("no outlook") << 1 << 2 << 0 << "Плохая погода продержиться очень долго.";
         QTest::newRow("no forecast yet") << 0 << 0 << 0 << "";
     }
     void copied_forecast_reads_as_two_sentences()
@@ -213,6 +213,14 @@ private slots:
         const Prognoz_strings lines = Result_strings(state);
         QCOMPARE(Forecast_text({shown(lines, 0), shown(lines, 1), shown(lines, 2), shown(lines, 3), shown(lines, 4)}),
                  text);
+    }
+
+    // Only the p that stands for the Russian letter er becomes the Cyrillic one.
+    void copied_forecast_has_the_cyrillic_er_in_russian_words_only()
+    {
+        QCOMPARE(Forecast_text({QStringLiteral("Пpобный pH-метp  "), QStringLiteral("P-волна, ПPИМЕР p"), {},
+                                QStringLiteral(" pp Ёpш"), {}}),
+                 QStringLiteral("Пробный pH-метр P-волна, ПРИМЕР p pp Ёрш"));
     }
 
     void lines_grow_rightwards_from_their_left_edge()

@@ -1,6 +1,7 @@
 // Whatever a user types or pastes into a selector's field, the program neither crashes nor
 // stalls, and an observation's code changes only when the field's text equals one of that
-// selector's items, ignoring case. Checked after every single key.
+// selector's items, ignoring case and taking the Latin p and the Cyrillic р for one letter.
+// Checked after every single key.
 #include "ui/main_windows.h"
 
 #include "platform/application.h"
@@ -75,12 +76,13 @@ class TypedInputTest : public QObject
         return nullptr;
     }
 
-    // The item the field's text equals ignoring case, or -1: worked out here from the items'
-    // texts, not asked of the selector.
+    // The item the field's text equals ignoring case and the p/р look-alike, or -1: worked out
+    // here from the items' texts, not asked of the selector.
     static int matchingItem(const TComboBox* combo)
     {
+        const auto plain = [](QString text) { return text.replace(u'p', u'р').replace(u'P', u'Р'); };
         for (int i = 0; i < combo->count(); ++i)
-            if (combo->itemText(i).compare(combo->currentText(), Qt::CaseInsensitive) == 0)
+            if (plain(combo->itemText(i)).compare(plain(combo->currentText()), Qt::CaseInsensitive) == 0)
                 return i;
         return -1;
     }
@@ -179,10 +181,16 @@ private slots:
             << Selector::Index_barometr << Input::Typed
             << QStringList{QStringLiteral("не МЕНЯЮТСЯ"), QStringLiteral("Растут "), QStringLiteral(" Падают"),
                            QStringLiteral("Ра́стут")};
-        // The stored item has a Latin "p"; the same word with a Cyrillic "р" is another text.
-        QTest::newRow("a look-alike letter")
+        // The stored items "Хоpошая" and "Быстpо" have a Latin p; a Russian keyboard types the
+        // Cyrillic р. No other look-alike letter counts: the Latin X and c stay other letters.
+        QTest::newRow("the letter er as a Russian keyboard types it")
+            << Selector::Status_weather << Input::Typed
+            << QStringList{QStringLiteral("плохая"), QStringLiteral("хорошая"), QStringLiteral("Xорошая"),
+                           QStringLiteral("ХОРОШАЯ")};
+        QTest::newRow("the letter er, Latin or Cyrillic, in either case")
             << Selector::Change_index_barometr << Input::Typed
-            << QStringList{QStringLiteral("медленно"), QStringLiteral("Быстро"), QStringLiteral("бЫСТpО")};
+            << QStringList{QStringLiteral("медленно"), QStringLiteral("быстро"), QStringLiteral("Быcтро"),
+                           QStringLiteral("бЫСТpО"), QStringLiteral("БЫСТPО")};
         // The list's two empty items match an emptied field; they store nothing.
         QTest::newRow("an emptied field")
             << Selector::Change_index_barometr << Input::Typed << QStringList{QStringLiteral("Медленно"), QString()};

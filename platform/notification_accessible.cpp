@@ -1,0 +1,15 @@
+#include "platform/notification_accessible.h"
+
+#include "platform/notification.h"
+
+NotificationAccessible::NotificationAccessible(TNotification* notification)
+    : QAccessibleWidget(notification, QAccessible::Notification)
+{
+}
+
+QAccessibleInterface* NotificationAccessible::Create(const QString& /*className*/, QObject* object)
+{
+    if (auto* notification = qobject_cast<TNotification*>(object))
+        return new NotificationAccessible(notification);
+    return nullptr;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TNotification;
+
+// What screen readers see of a TNotification: a notification whose name is the message.
+class NotificationAccessible : public QAccessibleWidget
+{
+public:
+    explicit NotificationAccessible(TNotification* notification);
+
+    // The accessibility factory (see QAccessible::installFactory): this interface for a
+    // TNotification, nothing for any other object.
+    static QAccessibleInterface* Create(const QString& className, QObject* object);
+};
