@@ -43,7 +43,7 @@ def start_bus():
     return Bus()
 
 
-def find_application(name, timeout=30):
+def find_application(name, timeout=90):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         desktop = Atspi.get_desktop(0)

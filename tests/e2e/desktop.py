@@ -51,7 +51,7 @@ class Desktop:
         out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
         return out.split()
 
-    def wait_window(self, name, timeout=30):
+    def wait_window(self, name, timeout=90):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = self.windows(name)

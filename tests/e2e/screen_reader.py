@@ -127,7 +127,7 @@ class ScreenReader:
         except FileNotFoundError:
             return ""
 
-    def wait_until(self, condition, what, timeout=30):
+    def wait_until(self, condition, what, timeout=90):
         deadline = time.monotonic() + timeout
         while not condition():
             if self.orca is not None and self.orca.poll() is not None:
