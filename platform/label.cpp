@@ -68,6 +68,7 @@ void TLabel::changeEvent(QEvent* event)
 
 void TLabel::paintEvent(QPaintEvent* /*event*/)
 {
+    // A caption set through QLabel::setText has not been measured yet.
     if (text() != laidOut_ || fitPending_)
         FitToText();
     if (text().isEmpty())
@@ -163,8 +164,7 @@ QPointF TLabel::TextOrigin() const
 bool TLabel::Deferred() const
 {
     const auto* form = qobject_cast<const TForm*>(window());
-    return form != nullptr && form != static_cast<const QWidget*>(this) && form->Loading() &&
-           !testAttribute(Qt::WA_WState_Polished);
+    return form != nullptr && form->Loading() && !testAttribute(Qt::WA_WState_Polished);
 }
 
 void TLabel::FitToText()
