@@ -8,3 +8,9 @@
 // among Cyrillic letters included); they become Unicode only here, on the way to the screen.
 // Throws Exception if this Qt cannot decode Windows-1251, rather than show garbled text.
 QString FromWin1251(std::string_view bytes);
+
+// The stored texts write the Russian letter er as the Latin p, which looks the same. In a word
+// that has Cyrillic letters it is that Russian letter, and speech, braille, search and spelling
+// need the Cyrillic one: this gives the text with every such p (P) as the Cyrillic р (Р). Words
+// of Latin letters alone, and everything else, are left as they are.
+QString WithRussianEr(QString text);
