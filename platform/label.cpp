@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,28 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QTextLine>
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+
+// Narrowest the letters are condensed to; below it a face is given a smaller size instead.
+constexpr int narrowestStretch = 50;
+
+// At a fractional scale the text starts on a whole device pixel, as it does at a whole scale;
+// there a centred caption's fraction of a pixel stays as laid out.
+bool Fractional(qreal ratio)
+{
+    return ratio != std::round(ratio);
+}
+
+qreal ToDevicePixel(qreal at, qreal ratio)
+{
+    return std::round(at * ratio) / ratio;
+}
+
+}  // namespace
 
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent)
@@ -45,16 +68,27 @@ void TLabel::setOutlineColor(const QColor& color)
     update();
 }
 
+int TLabel::Room() const
+{
+    return room_;
+}
+
+void TLabel::setRoom(int width)
+{
+    room_ = width;
+    FitToText();
+}
+
 void TLabel::setText(const QString& text)
 {
-    QLabel::setText(text);
+    QLabel::setText(WithRussianEr(text));
     FitToText();
 }
 
 bool TLabel::event(QEvent* event)
 {
     const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::Polish && fitPending_)
+    if ((event->type() == QEvent::Polish && fitPending_) || event->type() == QEvent::ContentsRectChange)
         FitToText();
     return handled;
 }
@@ -68,22 +102,17 @@ void TLabel::changeEvent(QEvent* event)
 
 void TLabel::paintEvent(QPaintEvent* /*event*/)
 {
-    // A caption set through QLabel::setText has not been measured yet.
-    if (text() != laidOut_ || fitPending_)
-        FitToText();
     if (text().isEmpty())
         return;
     QPainter painter(this);
-    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
-                                       : isActiveWindow() ? QPalette::Active
-                                                          : QPalette::Inactive;
-    const QColor color = palette().color(group, foregroundRole());
+    const QColor color = palette().color(foregroundRole());
+    const qreal ratio = devicePixelRatio();
     if (!outline_.isValid()) {
         painter.setPen(color);
-        layout_.draw(&painter, TextOrigin());
+        layout_.draw(&painter, TextOrigin(ratio));
         return;
     }
-    painter.drawPixmap(0, 0, OutlinedText(color));
+    painter.drawPixmap(0, 0, OutlinedText(color, ratio));
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)
@@ -110,32 +139,39 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 
 // The caption with its edge, drawn once and then kept: a forecast shows a few dozen captions
 // in turn, and drawing the text five times over for every repaint would cost more than the rest
-// of the repaint together.
-QPixmap TLabel::OutlinedText(const QColor& color) const
+// of the repaint together. The key holds everything the picture is drawn from.
+QPixmap TLabel::OutlinedText(const QColor& color, qreal ratio) const
 {
-    const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("TLabel:%1:%2:%3:%4:%5x%6:%7")
-                            .arg(font().key(), color.name(QColor::HexArgb), outline_.name(QColor::HexArgb))
+    const QPointF origin = TextOrigin(ratio);
+    const QString key = QStringLiteral("TLabel:%1:%2:%3:%4:%5x%6:%7,%8:")
+                            .arg(layout_.font().key(), color.name(QColor::HexArgb), outline_.name(QColor::HexArgb))
                             .arg(ratio)
                             .arg(width())
                             .arg(height())
-                            .arg(laidOut_);
+                            .arg(origin.x())
+                            .arg(origin.y()) +
+                        layout_.text();
     QPixmap text;
     if (QPixmapCache::find(key, &text))
         return text;
+    // Drawn in device pixels: the copies of the text that make the edge lie a whole number of
+    // them off (one pixel of the layout at whole scales), so every copy has the same shape
+    // and the edge is as wide on every side.
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        const QPointF origin = TextOrigin();
-        // The text a pixel off in each diagonal leaves a one-pixel edge all round the letters.
+        const int edge = std::max(1, qRound(ratio));
         painter.setPen(outline_);
-        for (const QPointF shift : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
-            layout_.draw(&painter, origin + shift);
+        for (const QPoint shift : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)}) {
+            painter.setTransform(QTransform::fromTranslate(shift.x() * edge, shift.y() * edge).scale(ratio, ratio));
+            layout_.draw(&painter, origin);
+        }
+        painter.setTransform(QTransform::fromScale(ratio, ratio));
         painter.setPen(color);
         layout_.draw(&painter, origin);
     }
+    image.setDevicePixelRatio(ratio);
     text = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, text);
     return text;
@@ -143,7 +179,7 @@ QPixmap TLabel::OutlinedText(const QColor& color) const
 
 // Where the measured line starts, aligned in the label's rectangle as a caption is aligned;
 // the label is as wide as its caption's whole pixels, so a centred one can lie a fraction off.
-QPointF TLabel::TextOrigin() const
+QPointF TLabel::TextOrigin(qreal ratio) const
 {
     const QRectF area = contentsRect();
     const QTextLine line = layout_.lineAt(0);
@@ -157,6 +193,8 @@ QPointF TLabel::TextOrigin() const
         origin.ry() += area.height() - line.height();
     else if (align & Qt::AlignVCenter)
         origin.ry() += (area.height() - line.height()) / 2;
+    if (Fractional(ratio))
+        origin = QPointF(ToDevicePixel(origin.x(), ratio), ToDevicePixel(origin.y(), ratio));
     return origin;
 }
 
@@ -167,6 +205,16 @@ bool TLabel::Deferred() const
     return form != nullptr && form->Loading() && !testAttribute(Qt::WA_WState_Polished);
 }
 
+// Shapes the caption in the font and gives the width of its letters, trailing blanks left out.
+qreal TLabel::LayOut(const QFont& font)
+{
+    layout_.setFont(font);
+    layout_.beginLayout();
+    const QTextLine line = layout_.createLine();
+    layout_.endLayout();
+    return line.naturalTextWidth();
+}
+
 void TLabel::FitToText()
 {
     if (Deferred()) {
@@ -174,11 +222,33 @@ void TLabel::FitToText()
         return;
     }
     fitPending_ = false;
-    laidOut_ = text();
-    layout_.setText(laidOut_.isEmpty() ? QStringLiteral(" ") : laidOut_);
-    layout_.setFont(QFont(font(), this));
-    layout_.beginLayout();
-    QTextLine line = layout_.createLine();
-    layout_.endLayout();
-    resize(qRound(line.horizontalAdvance()), QFontMetrics(font()).height());
+    layout_.setText(text().isEmpty() ? QStringLiteral(" ") : text());
+    QFont font(this->font(), this);
+    qreal letters = LayOut(font);
+    const QMargins margins = contentsMargins();
+    const int room = (room_ > 0                  ? room_
+                      : parentWidget() != nullptr ? parentWidget()->width() - x()
+                                                  : 0) -
+                     margins.left() - margins.right();
+    if (room > 0 && letters > room) {
+        // Condensed in proportion first; rounding in the face can leave it a pixel over.
+        const QFont wide = font;
+        const qreal wideLetters = letters;
+        int stretch = std::max(narrowestStretch, int(100 * room / letters));
+        font.setStretch(stretch);
+        letters = LayOut(font);
+        while (letters > room && letters < wideLetters && stretch > narrowestStretch) {
+            font.setStretch(--stretch);
+            letters = LayOut(font);
+        }
+        // A face that cannot be condensed is made smaller.
+        if (letters >= wideLetters)
+            font = wide;
+        for (int size = QFontInfo(font).pixelSize() - 1; letters > room && size > 1; --size) {
+            font.setPixelSize(size);
+            letters = LayOut(font);
+        }
+    }
+    resize(qRound(layout_.lineAt(0).horizontalAdvance()) + margins.left() + margins.right(),
+           QFontMetrics(this->font()).height() + margins.top() + margins.bottom());
 }

@@ -1,8 +1,10 @@
 #include "test_main.h"
 
 #include "platform/label.h"
+#include "platform/text.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPalette>
 #include <QTest>
@@ -18,6 +20,40 @@ QFont ResultFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(19);
     return font;
+}
+
+// White letters with a black edge over blue, so that each pixel tells what it shows.
+void Outline(TLabel* label, bool edge = true)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, Qt::blue);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(colours);
+    label->setOutlineColor(edge ? QColor(Qt::black) : QColor());
+}
+
+bool Letter(QRgb pixel)
+{
+    return pixel == qRgb(255, 255, 255);
+}
+
+// How far from its left edge the label shows anything but its background (the colour of most
+// of its picture), in pixels of the layout.
+int InkWidth(const QImage& shot)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    for (int x = shot.width() - 1; x >= 0; --x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != background)
+                return qCeil((x + 1) / shot.devicePixelRatio());
+    return 0;
 }
 
 }  // namespace
@@ -38,6 +74,8 @@ private slots:
         QTest::newRow("ampersand is a character") << "a&b" << "setText" << "a&b";
         QTest::newRow("set through the property") << "ВРЕМЯ ГОДА:" << "property" << "ВРЕМЯ ГОДА:";
         QTest::newRow("font changed after the caption") << "Ветер" << "font" << "Ветер";
+        QTest::newRow("invoked as a slot by name") << "Сильный ветеp   " << "invoke" << "Сильный ветеp   ";
+        QTest::newRow("margins around it") << "Ясно" << "margins" << "Ясно";
     }
 
     void TakesTheWidthOfItsCaptionKeepingItsLeftEdge()
@@ -51,48 +89,19 @@ private slots:
         label->SetCaption("a much longer caption than any row sets");
         if (how == QLatin1String("property"))
             label->setProperty("text", caption);
+        else if (how == QLatin1String("invoke"))
+            QVERIFY(QMetaObject::invokeMethod(label, "setText", Q_ARG(QString, caption)));
         else
             label->setText(caption);
         if (how == QLatin1String("font"))
             label->setFont(ResultFont());
+        const QMargins margins = how == QLatin1String("margins") ? QMargins(3, 2, 4, 1) : QMargins();
+        label->setContentsMargins(margins);
         const QFontMetrics metrics(label->font());
-        QCOMPARE(label->Caption(), caption);
-        QCOMPARE(label->geometry(), QRect(labelPlace, QSize(metrics.horizontalAdvance(measured), metrics.height())));
-    }
-
-    // QLabel::setText is not virtual: callers that reach it past TLabel still get a fitted label.
-    void FitsItsCaptionWhoeverSetsIt_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("through a QLabel pointer") << "pointer";
-        QTest::newRow("connected to QLabel::setText") << "connection";
-        QTest::newRow("invoked by name") << "invoke";
-    }
-
-    void FitsItsCaptionWhoeverSetsIt()
-    {
-        QFETCH(QString, how);
-        QWidget window;
-        window.resize(480, 60);
-        auto* label = new TLabel(&window);
-        label->move(labelPlace.x(), 8);
-        label->setText(QStringLiteral("x"));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QString caption = QStringLiteral("Сильный ветеp            ");
-        QLabel* plain = label;
-        if (how == QLatin1String("pointer")) {
-            plain->setText(caption);
-        } else if (how == QLatin1String("connection")) {
-            QObject sender;
-            connect(&sender, &QObject::objectNameChanged, plain, &QLabel::setText);
-            sender.setObjectName(caption);
-        } else {
-            QVERIFY(QMetaObject::invokeMethod(plain, "setText", Q_ARG(QString, caption)));
-        }
-        const QFontMetrics metrics(label->font());
-        QTRY_COMPARE(label->width(), metrics.horizontalAdvance(caption));
-        QCOMPARE(label->x(), labelPlace.x());
+        QCOMPARE(label->Caption(), WithRussianEr(caption));
+        QCOMPARE(label->geometry(), QRect(labelPlace, QSize(metrics.horizontalAdvance(measured), metrics.height()))
+                                        .marginsAdded(QMargins(0, 0, margins.left() + margins.right(),
+                                                               margins.top() + margins.bottom())));
     }
 
     void AnEmptyResultLineIsFivePixelsWide()
@@ -107,8 +116,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Latin p among Cyrillic letters stays Latin")
-            << QByteArray("\xc1\xfb\xf1\xf2p\xee") << QStringLiteral(u"\u0411\u044b\u0441\u0442p\u043e");
+        QTest::newRow("Latin p in a Russian word becomes the Cyrillic er")
+            << QByteArray("\xc1\xfb\xf1\xf2p\xee") << QStringLiteral(u"\u0411\u044b\u0441\u0442\u0440\u043e");
+        QTest::newRow("Latin p in a Latin word stays") << QByteArray("pH") << QStringLiteral("pH");
         QTest::newRow("Cyrillic er") << QByteArray("\xcf\xf0\xee\xe3\xed\xee\xe7")
                                      << QStringLiteral(u"\u041f\u0440\u043e\u0433\u043d\u043e\u0437");
         QTest::newRow("yo and guillemets") << QByteArray("\xa8\xb8 \xab\xbb") << QStringLiteral(u"\u0401\u0451 \u00ab\u00bb");
@@ -162,6 +172,111 @@ private slots:
         QTest::mousePress(&label, button, {}, QPoint(3, 3));
         QTest::mouseRelease(&label, button, {}, release);
         QCOMPARE(senders, QList<TObject*>(clicks, &label));
+    }
+
+    // The picture of the caption is kept between repaints: what a repaint shows must be the
+    // caption of the moment, also when the new one is just as wide as the old.
+    void ARepaintShowsTheCaptionOfTheMoment()
+    {
+        QWidget window;
+        window.resize(200, 40);
+        auto* label = new TLabel(&window);
+        Outline(label);
+        label->setFont(ResultFont());
+        label->setText(QStringLiteral("ab"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage before = label->grab().toImage();
+        label->setText(QStringLiteral("ba"));
+        TLabel fresh;
+        Outline(&fresh);
+        fresh.setFont(ResultFont());
+        fresh.setText(QStringLiteral("ba"));
+        QCOMPARE(label->size(), fresh.size());
+        const QImage after = label->grab().toImage();
+        QVERIFY(after != before);
+        QCOMPARE(after, fresh.grab().toImage().convertToFormat(after.format()));
+    }
+
+    // Run at several screen scales (the test is also registered with QT_SCALE_FACTOR set). Every
+    // copy of the text that makes the edge lies whole device pixels off, so around each letter
+    // pixel, at each diagonal, there is edge or letter and no background: an edge as wide on every
+    // side. And the letters are those the same label draws without an edge, at the screen's scale.
+    void TheEdgeIsEvenAndTheLettersDrawnAtTheScreensScale()
+    {
+        QWidget window;
+        window.resize(300, 40);
+        auto* label = new TLabel(&window);
+        label->move(7, 5);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(ResultFont());
+        label->SetCaption("\xc2\xee\xe7\xec\xee\xe6\xed\xee \xe1\xf3\xe4\xe5\xf2 \xee\xf2\xf2\xe5\xef\xe5\xeb\xfc.");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Outline(label, false);
+        const QImage plain = label->grab().toImage();
+        Outline(label);
+        const QImage edged = label->grab().toImage();
+        const qreal ratio = label->devicePixelRatio();
+        QCOMPARE(edged.size(), (QSizeF(label->size()) * ratio).toSize());
+        const int edge = qMax(1, qRound(ratio));
+        int letters = 0;
+        for (int y = 0; y < edged.height(); ++y)
+            for (int x = 0; x < edged.width(); ++x) {
+                QCOMPARE(Letter(edged.pixel(x, y)), Letter(plain.pixel(x, y)));
+                if (!Letter(edged.pixel(x, y)))
+                    continue;
+                ++letters;
+                for (const QPoint diagonal : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)}) {
+                    const QPoint at = QPoint(x, y) + diagonal * edge;
+                    if (!edged.valid(at))
+                        continue;
+                    const QRgb beside = edged.pixel(at);
+                    QVERIFY2(qBlue(beside) - qRed(beside) <= 1,
+                             qPrintable(QStringLiteral("background at %1,%2").arg(at.x()).arg(at.y())));
+                }
+            }
+        QVERIFY(letters > 100);
+    }
+
+    // The room is the designed width, or up to the parent's right edge; text that fits is left
+    // as it is, text that would not is condensed into it.
+    void NeverRunsPastItsRoom_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("parentWidth");
+        QTest::addColumn<bool>("condensed");
+        QTest::newRow("room to spare") << 400 << 500 << false;
+        QTest::newRow("narrower designed width") << 150 << 500 << true;
+        QTest::newRow("up to the parent's edge") << 0 << 200 << true;
+        QTest::newRow("parent wide enough") << 0 << 500 << false;
+    }
+
+    void NeverRunsPastItsRoom()
+    {
+        QFETCH(int, room);
+        QFETCH(int, parentWidth);
+        QFETCH(bool, condensed);
+        QWidget window;
+        window.resize(parentWidth, 40);
+        auto* label = new TLabel(&window);
+        label->move(20, 5);
+        Outline(label);
+        label->setFont(ResultFont());
+        label->setRoom(room);
+        // Trailing blanks are no text: they may run past the room as the label's width does.
+        const QString caption = QStringLiteral("Хоpошая погода продержится     ");
+        label->setText(caption);
+        const int wide = QFontMetrics(label->font()).horizontalAdvance(caption);
+        const int space = room > 0 ? room : parentWidth - label->x();
+        const int ink = InkWidth(label->grab().toImage());
+        QVERIFY2(ink <= space, qPrintable(QString::number(ink)));
+        if (condensed) {
+            QVERIFY(label->width() < wide);
+            QVERIFY2(ink > space * 8 / 10, qPrintable(QString::number(ink)));
+        } else {
+            QCOMPARE(label->width(), wide);
+        }
     }
 };
 

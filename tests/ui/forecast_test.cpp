@@ -31,9 +31,10 @@ void type(TComboBox* combo, const QString& text)
         QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// As the lines hand it to Qt: the engine's text with the Cyrillic er in Russian words.
 QString shown(Prognoz_strings lines, int i)
 {
-    return FromWin1251(lines[i]);
+    return WithRussianEr(FromWin1251(lines[i]));
 }
 
 } // namespace
@@ -85,7 +86,7 @@ private slots:
         pick(window->Season_year, 0);
         QCOMPARE(Prognoz.Season_code, 2);
         expectForecast(4, 0, 2);
-        QCOMPARE(window->Result_calk_string1->text(), QStringLiteral("Сильный ветеp            "));
+        QCOMPARE(window->Result_calk_string1->text(), QStringLiteral("Сильный ветер            "));
         pick(window->Index_barometr, 1);
         expectForecast(2, 0, 4);
         QCOMPARE(window->Result_calk_string2->text(), QStringLiteral("Возможно будет оттепель."));

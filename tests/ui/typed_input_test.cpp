@@ -111,7 +111,7 @@ class TypedInputTest : public QObject
                                       window->Result_calk_string1_2, window->Result_calk_string2,
                                       window->Result_calk_string2_2};
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(lines[i]->text(), FromWin1251(shown[i]));
+            QCOMPARE(lines[i]->text(), WithRussianEr(FromWin1251(shown[i])));
     }
 
     void selectAll(Selector selector)

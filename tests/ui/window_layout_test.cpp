@@ -5,6 +5,8 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -15,6 +17,26 @@ QString itemTexts(const QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         texts << combo->itemText(i);
     return texts.join(u'|');
+}
+
+// How far from its left edge a label shows anything but its background (the colour of most of
+// its picture), in pixels of the layout.
+int inkWidth(TLabel* label)
+{
+    const QImage shot = label->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    for (int x = shot.width() - 1; x >= 0; --x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != background)
+                return qCeil((x + 1) / shot.devicePixelRatio());
+    return 0;
 }
 
 } // namespace
@@ -95,6 +117,9 @@ private slots:
                 QCOMPARE(label->text(), text);
             QCOMPARE(label->font().pixelSize(), pixelSize);
             QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+            // Measured once the window is shown, whatever the order the layout set font and caption in.
+            QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text().isEmpty() ? QStringLiteral(" ")
+                                                                                                    : label->text()));
             // The substitute font is close to the designed one, not identical.
             QVERIFY2(qAbs(label->width() - geometry.width()) <= geometry.width() / 6 + 1,
                      qPrintable(QString::number(label->width())));
@@ -133,6 +158,8 @@ private slots:
         QVERIFY(lines[3].contains(QStringLiteral("<<")) && lines[3].endsWith(QStringLiteral(">>")));
         QCOMPARE(lines[4], QString());
         QVERIFY(!window->epigraf->isEnabled());
+        // The layout's line height 15 is the raster face's 11-pixel size.
+        QCOMPARE(window->epigraf->font().pixelSize(), 11);
         QCOMPARE(window->epigraf->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(window->epigraf->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::cyan));
     }
@@ -172,6 +199,36 @@ private slots:
         const QImage& photo = window->Image_season->Picture().Bitmap(24);
         for (QPoint p : {QPoint(0, 0), QPoint(264, 291), QPoint(100, 150)})
             QCOMPARE(shown.pixelColor(p), photo.pixelColor(p + QPoint(33, 88)));
+    }
+
+    // Whatever sans face the machine has (this test also runs with DejaVu alone), no caption runs
+    // past the width the layout gave it and no result line past the window's edge. With the face
+    // the layout is matched with, every text fits as it is: none is condensed.
+    void every_text_stays_within_its_room()
+    {
+        const bool reference = QFontInfo(window->Label2->font()).family() == QLatin1String("Liberation Sans");
+        auto holds = [&](TLabel* label, int room) {
+            const int ink = inkWidth(label);
+            QVERIFY2(label->x() + ink <= label->x() + room,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 > %4").arg(label->objectName(), label->text()).arg(ink).arg(room)));
+            if (reference)
+                QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text().isEmpty() ? QStringLiteral(" ")
+                                                                                                        : label->text()));
+        };
+        for (auto [label, room] : {std::pair{window->Label2, 81}, {window->Label3, 204}, {window->Label4, 131},
+                                   {window->Label5, 152}, {window->Label6, 199}})
+            holds(label, room);
+        holds(window->Label1, window->ClientArea->width() - window->Label1->x());
+        // Sixteen forecasts show every headline, every duration and every outlook.
+        for (int i = 0; i < 16; ++i) {
+            Prognoz.Prognoz_code = i % 7;
+            Prognoz.Duration_code = i % 3;
+            Prognoz.Addition_code = i;
+            window->Result_calk_string1Click(nullptr);
+            for (TLabel* line : {window->Result_calk_string1, window->Result_calk_string1_1, window->Result_calk_string1_2,
+                                 window->Result_calk_string2, window->Result_calk_string2_2})
+                holds(line, window->ClientArea->width() - line->x());
+        }
     }
 };
 
