@@ -4,12 +4,15 @@
 #include "ui/main_windows.h"
 
 #include "platform/application.h"
+#include "platform/notification.h"
 #include "platform/text.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -36,6 +39,28 @@ QString shown(Prognoz_strings lines, int i)
 {
     return WithRussianEr(FromWin1251(lines[i]));
 }
+
+// Calls back each time the widget is shown.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch(QWidget* widget, std::function<void()> shown)
+        : shown_(std::move(shown))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
 
 } // namespace
 
@@ -232,6 +257,24 @@ private slots:
             QCOMPARE(line->width(), line->fontMetrics().horizontalAdvance(line->text()));
         }
         QVERIFY(window->Result_calk_string1->width() > 100);
+    }
+
+    // Every pick redisplays; only a forecast that differs from the last one announced is news
+    // for a screen reader (a notification shown anew).
+    void a_forecast_is_announced_once_until_it_changes()
+    {
+        auto* notice = window->findChild<TNotification*>();
+        QVERIFY(notice);
+        QList<QString> announced;
+        ShowWatch watch(notice, [&] { announced.append(notice->accessibleName()); });
+        pick(window->Season_year, 3);   // winter
+        pick(window->Season_year, 3);
+        QTest::mouseClick(window->Result_calk_string1, Qt::LeftButton, {}, QPoint(2, 2));
+        pick(window->Season_year, 1);   // summer
+        pick(window->Season_year, 3);
+        QCOMPARE(announced.size(), 3);
+        QCOMPARE(announced[0], announced[2]);
+        QVERIFY(announced[0] != announced[1]);
     }
 };
 
