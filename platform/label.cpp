@@ -154,20 +154,31 @@ QPixmap TLabel::OutlinedText(const QColor& color, qreal ratio) const
     QPixmap text;
     if (QPixmapCache::find(key, &text))
         return text;
-    // Drawn in device pixels: the copies of the text that make the edge lie a whole number of
-    // them off (one pixel of the layout at whole scales), so every copy has the same shape
-    // and the edge is as wide on every side.
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    const bool fractional = Fractional(ratio);
+    if (!fractional)
+        image.setDevicePixelRatio(ratio);
     {
         QPainter painter(&image);
-        const int edge = std::max(1, qRound(ratio));
+        // The text a pixel off in each diagonal leaves an edge all round the letters.
+        const QPoint shifts[] = {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)};
         painter.setPen(outline_);
-        for (const QPoint shift : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)}) {
-            painter.setTransform(QTransform::fromTranslate(shift.x() * edge, shift.y() * edge).scale(ratio, ratio));
-            layout_.draw(&painter, origin);
+        if (fractional) {
+            // A pixel of the layout is not a whole number of device pixels: the copies are drawn
+            // in device pixels, a whole number of them off, so that each has the same shape and
+            // the edge is as wide on every side.
+            const QTransform scale = QTransform::fromScale(ratio, ratio);
+            const int edge = qRound(ratio);
+            for (const QPoint shift : shifts) {
+                painter.setTransform(scale * QTransform::fromTranslate(shift.x() * edge, shift.y() * edge));
+                layout_.draw(&painter, origin);
+            }
+            painter.setTransform(scale);
+        } else {
+            for (const QPoint shift : shifts)
+                layout_.draw(&painter, origin + shift);
         }
-        painter.setTransform(QTransform::fromScale(ratio, ratio));
         painter.setPen(color);
         layout_.draw(&painter, origin);
     }

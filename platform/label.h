@@ -41,8 +41,9 @@ public:
 
     // The program's texts are Windows-1251 bytes.
     void SetCaption(std::string_view win1251);
-    // As handed to Qt: the stored text, with the Cyrillic er wherever a Russian word has the
-    // Latin p, so that speech and braille get Russian words; both letters look the same.
+    // As drawn and as screen readers get it: the caption with the Cyrillic er wherever a Russian
+    // word has the Latin p, so that speech and braille get Russian words; the two letters look
+    // the same.
     QString Caption() const;
 
     // A colour for a thin edge around each letter, so that the text reads over any background;
