@@ -132,7 +132,7 @@ def callgrind(command, env, *options):
     counts = callgrind_dumps(command, env, *options)
     # With --dump-before the dump made at that function holds everything up to it.
     for trigger, count in counts.items():
-        if trigger.startswith("Activation"):
+        if trigger.startswith("--dump-before="):
             return count
     if "Program termination" in counts:
         return counts["Program termination"]
