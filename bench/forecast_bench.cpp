@@ -1,21 +1,31 @@
 // One forecast as the user sees it: from a selector's change event to the five result lines
 // repainted, against setting one label's text in the bare window and seeing it repainted.
 //
-// With --instructions=N the same steps run N times each under callgrind's control instead
-// (valgrind --tool=callgrind --collect-atstart=no): only the measured part of each step is
-// counted, so the count says what one forecast costs whatever the machine's load.
+// Each is measured warm and cold. Warm: the captions were shown two picks before, so each
+// line's picture of its caption (text with its edge) is still in Qt's pixmap cache. Cold: the
+// pixmap cache is emptied before the pick, and the window repainted so that everything else
+// drawn from that cache (the style's pieces, the captions on screen) is there again; so the pick
+// lays out and draws the five new captions as if they had never been shown. Fonts and their
+// glyphs are loaded in both: the first forecast after start-up pays for those once more.
+//
+// With --instructions=N the same steps run under callgrind's control instead (valgrind
+// --tool=callgrind --collect-atstart=no): the first forecast, then N cold and N warm ones; only
+// the measured part of each step is counted, and each of the three is dumped on its own
+// ("first", "cold", "warm"), so the counts say what a forecast costs whatever the machine's load.
 #include "bench/bare_window.h"
 #include "bench/paint_watch.h"
 #include "platform/application.h"
 #include "ui/main_windows.h"
 
 #include <QLabel>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
+#include <utility>
 #include <string>
 
 namespace {
@@ -46,6 +56,14 @@ public:
         const bool painted = field_.WaitForAll();
         lines_.Reset();
         return painted;
+    }
+
+    // Not measured: nothing the next pick draws is in the pixmap cache.
+    void Forget()
+    {
+        QPixmapCache::clear();
+        window_.repaint();
+        lines_.Reset();
     }
 
     // Measured: the pick's event, the forecast, the five lines painted.
@@ -81,6 +99,13 @@ public:
         return true;
     }
 
+    void Forget()
+    {
+        QPixmapCache::clear();
+        window_.repaint();
+        label_.Reset();
+    }
+
     bool Pick()
     {
         static const QString texts[] = {QStringLiteral("Сильный ветеp            "),
@@ -95,8 +120,10 @@ private:
     int which_ = 0;
 };
 
+enum class Cache { warm, cold };
+
 template <class Steps>
-void Measure(benchmark::State& run)
+void Measure(benchmark::State& run, Cache cache)
 {
     Steps steps;
     if (!steps.Shown()) {
@@ -106,6 +133,8 @@ void Measure(benchmark::State& run)
     for (auto _ : run) {
         run.PauseTiming();
         const bool ready = steps.ShowNextItem();
+        if (cache == Cache::cold)
+            steps.Forget();
         run.ResumeTiming();
         if (!ready || !steps.Pick()) {
             run.SkipWithError("a repaint never came");
@@ -114,47 +143,67 @@ void Measure(benchmark::State& run)
     }
 }
 
-void Forecast_from_change_event_to_five_lines_painted(benchmark::State& run)
+void Forecast_from_change_event_to_five_lines_painted(benchmark::State& run, Cache cache)
 {
     Prognoz = Prognoz_state{};
-    Measure<SeasonPicks>(run);
+    Measure<SeasonPicks>(run, cache);
 }
 
-void Baseline_label_text_to_painted(benchmark::State& run)
+void Baseline_label_text_to_painted(benchmark::State& run, Cache cache)
 {
-    Measure<LabelTexts>(run);
+    Measure<LabelTexts>(run, cache);
 }
 
-// Counts the measured part of `times` steps; prints nothing, callgrind's file has the count.
+// One step with only its measured part counted.
+template <class Steps>
+bool CountedStep(Steps& steps, Cache cache)
+{
+    if (!steps.ShowNextItem())
+        return false;
+    if (cache == Cache::cold)
+        steps.Forget();
+    CALLGRIND_TOGGLE_COLLECT;
+    const bool painted = steps.Pick();
+    CALLGRIND_TOGGLE_COLLECT;
+    return painted;
+}
+
+// Counts the measured part of the first step, then of `times` cold and `times` warm steps, each
+// dumped under its own name; prints nothing, callgrind's files have the counts.
 template <class Steps>
 bool CountInstructions(int times)
 {
     Steps steps;
     if (!steps.Shown())
         return false;
-    // One untouched round first, so that nothing done only once is counted.
-    if (!steps.ShowNextItem() || !steps.Pick())
+    if (!CountedStep(steps, Cache::warm))
         return false;
-    for (int i = 0; i < times; ++i) {
-        if (!steps.ShowNextItem())
+    CALLGRIND_DUMP_STATS_AT("first");
+    for (const auto& [cache, name] : {std::pair{Cache::cold, "cold"}, std::pair{Cache::warm, "warm"}}) {
+        // One uncounted step first: the step before a warm one must have left its pictures behind.
+        if (!steps.ShowNextItem() || !steps.Pick())
             return false;
-        CALLGRIND_TOGGLE_COLLECT;
-        const bool painted = steps.Pick();
-        CALLGRIND_TOGGLE_COLLECT;
-        if (!painted)
-            return false;
+        CALLGRIND_ZERO_STATS;
+        for (int i = 0; i < times; ++i) {
+            if (!CountedStep(steps, cache))
+                return false;
+        }
+        CALLGRIND_DUMP_STATS_AT(name);
     }
     return true;
 }
 
 }  // namespace
 
-BENCHMARK(Forecast_from_change_event_to_five_lines_painted)->UseRealTime();
-BENCHMARK(Baseline_label_text_to_painted)->UseRealTime();
+BENCHMARK_CAPTURE(Forecast_from_change_event_to_five_lines_painted, warm, Cache::warm)->UseRealTime();
+BENCHMARK_CAPTURE(Forecast_from_change_event_to_five_lines_painted, cold, Cache::cold)->UseRealTime();
+BENCHMARK_CAPTURE(Baseline_label_text_to_painted, warm, Cache::warm)->UseRealTime();
+BENCHMARK_CAPTURE(Baseline_label_text_to_painted, cold, Cache::cold)->UseRealTime();
 
 int main(int argc, char* argv[])
 {
-    // --instructions=N counts N forecasts; --instructions-baseline=N N of the baseline's steps.
+    // --instructions=N counts the first forecast and N cold and N warm ones;
+    // --instructions-baseline=N the same of the baseline's steps.
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         for (const bool baseline : {false, true}) {

@@ -25,7 +25,7 @@ import tempfile
 
 START_TARGET_INSTRUCTION_RATIO = 1.5
 START_TARGET_EXTRA_MIB = 2.5
-FORECAST_TARGET_INSTRUCTIONS = 1.0e6
+FORECAST_TARGET_INSTRUCTIONS = {"cold": 2.0e6, "warm": 1.0e6}
 COUNTED_FORECASTS = 20
 
 REPORT = re.compile(r"first-paint cpu_ms=([0-9.]+) peak_rss_kib=([0-9]+)")
@@ -102,22 +102,40 @@ def start_up(build, rounds, env):
     }
 
 
-def callgrind(command, env, *options):
-    """Instructions counted by callgrind: the part before the first paint's report if the
-    program dumps there, else all that was collected."""
+def callgrind_dumps(command, env, *options):
+    """Instructions counted by callgrind, by what ended each dump: "Client Request: NAME" for a
+    dump the program asked for, "Program termination" for what was left at the end."""
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "callgrind.out")
         result = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *options, *command],
-                                env=env, capture_output=True, text=True, timeout=600)
+                                env=env, capture_output=True, text=True, timeout=900)
         if result.returncode != 0:
             raise SystemExit(f"{command[0]} under callgrind failed (exit {result.returncode}):\n{result.stderr}")
-        dumps = sorted(name for name in os.listdir(folder) if name.startswith("callgrind.out"))
-        # With --dump-before the first dump holds everything up to that function.
-        first = os.path.join(folder, dumps[1] if len(dumps) > 1 else dumps[0])
-        with open(first, encoding="utf-8") as counts:
-            for line in counts:
-                if line.startswith("summary:") or line.startswith("totals:"):
-                    return int(line.split()[1])
+        counts = {}
+        for name in sorted(os.listdir(folder)):
+            trigger, count = None, None
+            with open(os.path.join(folder, name), encoding="utf-8") as dump:
+                for line in dump:
+                    if line.startswith("desc: Trigger:"):
+                        trigger = line.split(":", 2)[2].strip()
+                    elif line.startswith(("summary:", "totals:")):
+                        count = int(line.split()[1])
+                        break
+            if trigger is not None and count is not None:
+                counts[trigger] = count
+        return counts
+
+
+def callgrind(command, env, *options):
+    """Instructions counted by callgrind: the part before the first paint's report if the
+    program dumps there, else all that was collected."""
+    counts = callgrind_dumps(command, env, *options)
+    # With --dump-before the dump made at that function holds everything up to it.
+    for trigger, count in counts.items():
+        if trigger.startswith("--dump-before="):
+            return count
+    if "Program termination" in counts:
+        return counts["Program termination"]
     raise SystemExit(f"callgrind wrote no count for {command[0]}")
 
 
@@ -128,12 +146,20 @@ def start_up_instructions(build, env):
 
 
 def forecast_instructions(build, env):
-    """Instructions for one forecast and for one label's text in the bare window, each counted
-    over COUNTED_FORECASTS repetitions on the offscreen platform."""
+    """Instructions for one forecast and for one label's text in the bare window on the offscreen
+    platform: the first after start-up, and the mean of COUNTED_FORECASTS cold and of as many warm
+    ones (see bench/forecast_bench.cpp for what cold and warm mean)."""
     executable = os.path.join(build, "bench", "bench_forecast")
-    return {which: callgrind([executable, f"{flag}={COUNTED_FORECASTS}"], env, "--collect-atstart=no")
-            / COUNTED_FORECASTS
-            for which, flag in (("program", "--instructions"), ("baseline", "--instructions-baseline"))}
+    figures = {}
+    for which, flag in (("program", "--instructions"), ("baseline", "--instructions-baseline")):
+        counts = callgrind_dumps([executable, f"{flag}={COUNTED_FORECASTS}"], env, "--collect-atstart=no")
+        try:
+            figures[which] = {"first": counts["Client Request: first"],
+                              "cold": counts["Client Request: cold"] / COUNTED_FORECASTS,
+                              "warm": counts["Client Request: warm"] / COUNTED_FORECASTS}
+        except KeyError as missing:
+            raise SystemExit(f"bench_forecast {flag}: callgrind has no dump {missing}") from None
+    return figures
 
 
 def google_benchmark(executable, env, repetitions):
@@ -150,7 +176,8 @@ def google_benchmark(executable, env, repetitions):
             raise SystemExit(f"{entry['name']}: {entry.get('error_message')}")
         if entry.get("aggregate_name") == "median":
             scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
-            medians[entry["run_name"].split("/")[0]] = (entry["real_time"] * scale, entry["cpu_time"] * scale)
+            name = entry["run_name"].removesuffix("/real_time")
+            medians[name] = (entry["real_time"] * scale, entry["cpu_time"] * scale)
     return medians
 
 
@@ -196,17 +223,24 @@ def main():
           f"{start['extra_mib']:+.1f} MiB (target at most +{START_TARGET_EXTRA_MIB:.1f} MiB) "
           f"{verdict(start['extra_mib'] <= START_TARGET_EXTRA_MIB)}")
 
-    print("\nA forecast, change event to five lines painted:")
-    print(f"  Instructions (callgrind, offscreen, mean of {COUNTED_FORECASTS}): program "
-          f"{forecast_counted['program'] / 1e6:.3f} M (target at most {FORECAST_TARGET_INSTRUCTIONS / 1e6:.1f} M) "
-          f"{verdict(forecast_counted['program'] <= FORECAST_TARGET_INSTRUCTIONS)}, one label's text in the bare "
-          f"window {forecast_counted['baseline'] / 1e6:.3f} M")
+    print("\nA forecast, change event to five lines painted (cold: new captions, warm: captions shown before):")
+    print(f"  Instructions (callgrind, offscreen, mean of {COUNTED_FORECASTS} each):")
+    for cache in ("cold", "warm"):
+        program, baseline = forecast_counted["program"][cache], forecast_counted["baseline"][cache]
+        target = FORECAST_TARGET_INSTRUCTIONS[cache]
+        print(f"    {cache}: program {program / 1e6:.3f} M (target at most {target / 1e6:.1f} M) "
+              f"{verdict(program <= target)}, one label's text in the bare window {baseline / 1e6:.3f} M, "
+              f"ratio {program / baseline:.1f}")
+    print(f"    the first after start-up (glyphs drawn for the first time too): program "
+          f"{forecast_counted['program']['first'] / 1e6:.3f} M, one label's text in the bare window "
+          f"{forecast_counted['baseline']['first'] / 1e6:.3f} M")
     print(f"  Time (median of {args.repetitions}):")
     for where, medians in (("under Xvfb", forecast), ("offscreen, no X server", forecast_offscreen)):
-        pick = medians["Forecast_from_change_event_to_five_lines_painted"]
-        label = medians["Baseline_label_text_to_painted"]
-        print(f"    {where}: program {pick[0] / 1e3:.1f} us, one label's text in the bare window "
-              f"{label[0] / 1e3:.1f} us, ratio {pick[0] / label[0]:.2f}")
+        for cache in ("cold", "warm"):
+            pick = medians[f"Forecast_from_change_event_to_five_lines_painted/{cache}"]
+            label = medians[f"Baseline_label_text_to_painted/{cache}"]
+            print(f"    {where}, {cache}: program {pick[0] / 1e3:.1f} us, one label's text in the bare window "
+                  f"{label[0] / 1e3:.1f} us, ratio {pick[0] / label[0]:.2f}")
 
     rules = engine["Engine_all_96_combinations"]
     table = engine["Baseline_table_all_96_combinations"]

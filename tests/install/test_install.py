@@ -110,7 +110,8 @@ class PackageTest(ScratchTest):
 
         depends = run("dpkg-deb", "-f", package, "Depends")
         names = {alternative.split()[0] for alternative in depends.replace("|", ",").split(",")}
-        for needed in ["libqt6widgets6", "libqt6gui6", "libjpeg62-turbo", "fonts-liberation2"]:
+        for needed in ["libqt6widgets6", "libqt6gui6", "libjpeg62-turbo", "fonts-liberation2",
+                       "qt6-translations-l10n"]:
             self.assertIn(needed, names, depends)
         self.assertEqual(run("dpkg-deb", "-f", package, "Recommends").strip(), "qt6-wayland")
 
