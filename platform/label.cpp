@@ -154,32 +154,52 @@ QPixmap TLabel::OutlinedText(const QColor& color, qreal ratio) const
     QPixmap text;
     if (QPixmapCache::find(key, &text))
         return text;
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // Drawing text is what a new caption costs, so the edge's copies share their drawing: the text
+    // is drawn once a step to the left and once a step to the right, each into a picture a step
+    // taller above and below, and each picture is laid twice under the letters, a step up and a
+    // step down. That gives the pixels of four copies, one a step off in each diagonal, for two
+    // drawings of the text (a step up or down moves glyphs by whole pixels; a step sideways can
+    // change how a glyph's fraction of a pixel is rendered, so those are drawn as they are). At
+    // whole scales a step is a pixel of the layout. Where a pixel of the layout is not a whole
+    // number of device pixels the text is drawn through a scale and the step is a whole number
+    // of device pixels, so that each copy has the same shape and the edge is as wide on every side.
     const bool fractional = Fractional(ratio);
-    if (!fractional)
-        image.setDevicePixelRatio(ratio);
-    {
-        QPainter painter(&image);
-        // The text a pixel off in each diagonal leaves an edge all round the letters.
-        const QPoint shifts[] = {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)};
+    const int step = qRound(ratio);
+    const QSize device = size() * ratio;
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QImage edges[2];
+    for (const int side : {-1, 1}) {
+        QImage& edge = edges[side > 0];
+        edge = QImage(device + QSize(0, 2 * step), QImage::Format_ARGB32_Premultiplied);
+        edge.fill(Qt::transparent);
+        if (!fractional)
+            edge.setDevicePixelRatio(ratio);
+        QPainter painter(&edge);
         painter.setPen(outline_);
         if (fractional) {
-            // A pixel of the layout is not a whole number of device pixels: the copies are drawn
-            // in device pixels, a whole number of them off, so that each has the same shape and
-            // the edge is as wide on every side.
-            const QTransform scale = QTransform::fromScale(ratio, ratio);
-            const int edge = qRound(ratio);
-            for (const QPoint shift : shifts) {
-                painter.setTransform(scale * QTransform::fromTranslate(shift.x() * edge, shift.y() * edge));
-                layout_.draw(&painter, origin);
-            }
-            painter.setTransform(scale);
+            painter.setTransform(QTransform::fromScale(ratio, ratio) * QTransform::fromTranslate(side * step, step));
+            layout_.draw(&painter, origin);
         } else {
-            for (const QPoint shift : shifts)
-                layout_.draw(&painter, origin + shift);
+            layout_.draw(&painter, origin + QPointF(side, 1));
         }
+    }
+    {
+        // Laid in the order the copies would be drawn, so that each pixel is blended exactly so.
+        QPainter painter(&image);
+        for (const int row : {-2 * step, 0})
+            for (QImage& edge : edges) {
+                edge.setDevicePixelRatio(1);
+                painter.drawImage(QPoint(0, row), edge);
+            }
+    }
+    {
+        if (!fractional)
+            image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
         painter.setPen(color);
+        if (fractional)
+            painter.setTransform(QTransform::fromScale(ratio, ratio));
         layout_.draw(&painter, origin);
     }
     image.setDevicePixelRatio(ratio);
