@@ -4,34 +4,18 @@ name, description or text on the accessibility bus mixes Latin and Cyrillic lett
 window draws the Latin p where its stored texts have it; what it hands over must not."""
 import sys
 import time
-import unicodedata
 import unittest
 
 import accessibility as a11y
 from desktop import Desktop
 from gi.repository import Atspi, GLib
+from words import mixed_script_words
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 TITLE = "Прогноз погоды"
 
 # Items of the selectors that the field never shows at start: found only in the lists.
 LIST_ONLY = {"Лето", "Осень", "Зима", "Плохая", "Давно", "Растут", "Не меняются", "Медленно"}
-
-
-def words(text):
-    """The runs of letters in text."""
-    word = ""
-    for c in text + " ":
-        if c.isalpha():
-            word += c
-        elif word:
-            yield word
-            word = ""
-
-
-def mixes_scripts(word):
-    scripts = {unicodedata.name(c, "?").split()[0] for c in word}
-    return {"LATIN", "CYRILLIC"} <= scripts
 
 
 def readable_texts(node):
@@ -125,7 +109,7 @@ class RussianWordsTest(unittest.TestCase):
         texts = {text for _, text in read}
         self.assertLessEqual(LIST_ONLY, texts)
         self.assertTrue(any(text.startswith("Сильный ветер") for text in texts), texts)
-        mixed = sorted({(where, word) for where, text in read for word in words(text) if mixes_scripts(word)})
+        mixed = sorted({(where, word) for where, text in read for word in mixed_script_words(text)})
         self.assertEqual(mixed, [], "words with Latin and Cyrillic letters, with the role that holds them")
 
 
