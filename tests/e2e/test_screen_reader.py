@@ -18,11 +18,11 @@ from words import mixed_script_words
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 TITLE = "Прогноз погоды"
 
-# How Orca 43 in English names an editable combo box after its caption, and what it says first of a
-# notification.
+# How Orca 43 in English names an editable combo box after its caption.
 SEASON, STATUS, PERIOD, BAROMETER = (caption + " editable combo box." for caption in (
     "ВРЕМЯ ГОДА:", "СОСТОЯНИЕ ПОГОДЫ:", "ДАВНО ЛИ СТОИТ ТАКАЯ ПОГОДА ?", "ПОКАЗАНИЯ БАРОМЕТРА:"))
-NOTIFICATION = "notification."
+# What it says of a notification before the forecast inside, in either language.
+NOTIFICATION = {True: "notification.", False: "уведомление."}
 # What Orca says in English only; the Russian run expects the rest.
 ENGLISH = re.compile("[A-Za-z]")
 
@@ -119,8 +119,8 @@ class ScreenReaderSessionTest(unittest.TestCase):
                                  f"all that was said: {spoken}")
                 # What is expected comes in order, and the forecast after all of it.
                 at = [spoken.index(text) for text in said]
-                if forecast and english:
-                    self.assertEqual(spoken[forecasts[0] - 1], NOTIFICATION, f"all that was said: {spoken}")
+                if forecast:
+                    self.assertEqual(spoken[forecasts[0] - 1], NOTIFICATION[english], f"all that was said: {spoken}")
                 if forecast and at:
                     self.assertGreater(forecasts[0], max(at), f"all that was said: {spoken}")
                 if forecast and self.braille:
