@@ -1,5 +1,7 @@
 #include "platform/memo.h"
 
+#include "platform/text.h"
+
 #include <QEvent>
 #include <QPalette>
 #include <QTextBlockFormat>
@@ -32,7 +34,7 @@ QString TMemo::Lines() const
 
 void TMemo::setLines(const QString& lines)
 {
-    setPlainText(lines);
+    setPlainText(WithRussianEr(lines));
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     QTextCursor cursor(document());

@@ -14,7 +14,8 @@ class TMemo : public QTextEdit
 public:
     explicit TMemo(QWidget* parent = nullptr);
 
-    // Lines separated by "\n"; a trailing "\n" leaves an empty last line.
+    // Lines separated by "\n"; a trailing "\n" leaves an empty last line. A Latin p standing for
+    // the Russian letter er is held as the Cyrillic р (see WithRussianEr).
     QString Lines() const;
     void setLines(const QString& lines);
 

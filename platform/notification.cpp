@@ -3,13 +3,17 @@
 #include "platform/notification_accessible.h"
 
 #include <QAccessible>
+#include <QLabel>
 
 TNotification::TNotification(QWidget* parent)
     : QWidget(parent)
+    , message_(new QLabel(this))
 {
     // Qt keeps one factory however often it is installed.
     QAccessible::installFactory(&NotificationAccessible::Create);
     setFocusPolicy(Qt::NoFocus);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setFixedSize(0, 0);
     setFixedSize(0, 0);
     hide();
 }
@@ -19,6 +23,6 @@ TNotification::TNotification(QWidget* parent)
 void TNotification::Notify(const QString& text)
 {
     hide();
-    setAccessibleName(text);
+    message_->setText(text);
     show();
 }

@@ -4,7 +4,7 @@
 
 class TNotification;
 
-// What screen readers see of a TNotification: a notification whose name is the message.
+// What screen readers see of a TNotification: a notification, its message in a label inside.
 class NotificationAccessible : public QAccessibleWidget
 {
 public:

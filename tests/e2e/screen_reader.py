@@ -5,7 +5,10 @@ Speech goes through speech-dispatcher and its espeak-ng module into libao's null
 speech, thrown away, so no sound card is needed (without a working output speech-dispatcher stalls
 and Orca with it). Everything lives in a home folder of its own, so nothing of the user's settings
 is read or changed. Orca refuses to start beside another Orca of the same user: tests that use it
-must not run in parallel with each other."""
+must not run in parallel with each other.
+
+A braille display (see Braille) is BRLTTY serving its braille API, its TTY driver writing the cells
+to a terminal that tmux provides; Orca writes to it as to any display."""
 import os
 import re
 import shutil
@@ -35,17 +38,164 @@ DefaultLanguage "ru"
 
 # "10:15:02.123456 - SPEECH OUTPUT: 'Весна.'{'established': False}": the text, then the voice.
 SPOKEN = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?[\[{]")
+# "10:15:02.123456 - BRAILLE LINE:  'prognoz application ВРЕМЯ ГОДА: Весна combo box'"
+BRAILLE_LINE = re.compile(r"^[\d:.]+ - BRAILLE LINE:  '(.*)'$")
+
+# Where BRLTTY puts the sockets of its braille API; every user may create one there.
+BRLAPI_SOCKETS = "/var/lib/BrlAPI"
+
+
+def tail(path, lines=40):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as output:
+            return "".join(output.readlines()[-lines:])
+    except FileNotFoundError:
+        return "(no output)"
+
+
+class Watched:
+    """A process a test depends on, with the file its output goes to."""
+
+    def __init__(self, name, process, output):
+        self.name, self.process, self.output = name, process, output
+
+    def check(self, what):
+        if self.process.poll() is not None:
+            raise AssertionError(f"{self.name} ended (status {self.process.returncode}) before {what}; "
+                                 f"its output ({self.output}):\n{tail(self.output)}")
+
+
+def start_watched(name, command, output, **popen):
+    """Starts command with its output in the file output; a Watched for it."""
+    with open(output, "w") as sink:
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=sink, stderr=subprocess.STDOUT, **popen)
+    return Watched(name, process, output)
+
+
+def russian_locale(folder):
+    """Environment for programs in Russian: ru_RU.UTF-8, built into folder if this system lacks it.
+    Building it takes no privileges (glibc reads locales from LOCPATH), so this works for any user
+    on a fresh machine; the locale's sources come with Debian's "locales"."""
+    env = {"LANG": "ru_RU.UTF-8", "LANGUAGE": "ru"}
+    installed = subprocess.run(["locale", "-a"], capture_output=True, text=True, check=True).stdout.split()
+    if not {"ru_RU.utf8", "ru_RU.UTF-8"} & set(installed):
+        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(folder, "ru_RU.UTF-8")],
+                       check=True, capture_output=True, timeout=120)
+        env["LOCPATH"] = folder
+    return env
+
+
+# The X names of the Russian letters.
+RUSSIAN_KEYSYMS = dict(zip("абвгдеёжзийклмнопрстуфхцчшщъыьэюя", (
+    "a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha hardsign yeru "
+    "softsign e yu ya").split()))
+
+
+def map_russian_letters(desktop, text):
+    """Puts the Russian letters of text on spare keys of the display's keyboard, as a Russian keyboard
+    has them; type them by their key names (see keysyms). Otherwise xdotool types each one by binding
+    it to a spare key for a moment, and a program that reads the key press after the binding is undone
+    gets no letter or another one (seen under load)."""
+    letters = sorted({RUSSIAN_KEYSYMS[c] for c in text.lower() if c in RUSSIAN_KEYSYMS})
+    spare = [int(line.split()[1]) for line in desktop.run("xmodmap", "-pke").splitlines()
+             if line.split("=")[1].strip() == ""]
+    if len(spare) < len(letters):
+        raise AssertionError(f"only {len(spare)} spare keys on the test display's keyboard")
+    desktop.run("xmodmap", *[arg for code, name in zip(spare, letters)
+                             for arg in ("-e", f"keycode {code} = Cyrillic_{name} Cyrillic_{name.upper()}")])
+
+
+def keysyms(text):
+    """The X key names that type text, for text of Russian letters, blanks and "!"."""
+    names = {" ": "space", "!": "exclam"}
+    return [names.get(c) or "Cyrillic_" + RUSSIAN_KEYSYMS[c] for c in text]
+
+
+def stop(process, sig, timeout):
+    """Ends the process and whatever it started (its session), waiting a bounded time."""
+    if process.poll() is None:
+        os.killpg(process.pid, sig)
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)   # its helpers, if still there
+    except ProcessLookupError:
+        pass
+    if process.poll() is None:
+        process.wait(timeout=timeout)
+
+
+class Braille:
+    """A braille display of one line of 80 cells: BRLTTY's TTY driver on a terminal of a tmux server of
+    our own, offered to screen readers on a braille API socket of its own (self.host, for BRLAPI_HOST),
+    until the with block ends. BRLTTY's output is kept in the artifacts folder."""
+
+    def __init__(self, artifacts, name):
+        self.output = os.path.join(artifacts, f"brltty-{name}.log")
+        self.brltty = None
+
+    def __enter__(self):
+        self.home = tempfile.mkdtemp(prefix="prognoz-braille-")
+        self.tmux = ["tmux", "-S", os.path.join(self.home, "tmux")]
+        try:
+            subprocess.run(self.tmux + ["new-session", "-d", "-x", "100", "-y", "5", "sleep 1000000"],
+                           check=True, capture_output=True, timeout=30)
+            tty = subprocess.run(self.tmux + ["display-message", "-p", "#{pane_tty}"], check=True,
+                                 capture_output=True, text=True, timeout=30).stdout.strip()
+            number = next(n for n in range(50, 1000) if not os.path.exists(os.path.join(BRLAPI_SOCKETS, str(n))))
+            self.host = f":{number}"
+            self.brltty = start_watched(
+                "BRLTTY",
+                ["brltty", "--no-daemon", "--standard-error", "--braille-driver=tt", f"--braille-device={tty}",
+                 "--braille-parameters=lines=1,columns=80", "--text-table=ru", "--screen-driver=no",
+                 "--speech-driver=no", f"--api-parameters=auth=none,host={self.host}",
+                 "--configuration-file=/dev/null", "--preferences-file=/dev/null",
+                 f"--writable-directory={self.home}", f"--updatable-directory={self.home}",
+                 f"--pid-file={os.path.join(self.home, 'brltty.pid')}"],
+                self.output, start_new_session=True)
+            socket = os.path.join(BRLAPI_SOCKETS, str(number))
+            deadline = time.monotonic() + 30
+            while not os.path.exists(socket):
+                self.brltty.check("its braille API is listening")
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"BRLTTY made no socket {socket}; its output:\n{tail(self.output)}")
+                time.sleep(0.1)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        try:
+            if self.brltty is not None:
+                stop(self.brltty.process, signal.SIGTERM, 10)
+        finally:
+            subprocess.run(self.tmux + ["kill-server"], capture_output=True, timeout=30)
+            shutil.rmtree(self.home, ignore_errors=True)
+
+    def shown(self):
+        """What the terminal shows: the display's cells as text, then as braille patterns."""
+        return subprocess.run(self.tmux + ["capture-pane", "-p"], capture_output=True, text=True,
+                              timeout=30).stdout
 
 
 class ScreenReader:
     """Orca and its speech server on a desktop (see desktop.Desktop) and an accessibility bus (see
-    accessibility.start_bus), until the with block ends. Orca's log is kept in the artifacts folder."""
+    accessibility.start_bus), in English or Russian, writing to a braille display if given one (see
+    Braille), until the with block ends. Orca's log and output are kept in the artifacts folder, named
+    after the run."""
 
-    def __init__(self, desktop, bus, artifacts):
+    def __init__(self, desktop, bus, artifacts, name, language="en", braille=None):
         self.desktop = desktop
         self.runtime = bus.runtime
-        self.log_path = os.path.join(artifacts, "orca-debug.log")
+        self.log_path = os.path.join(artifacts, f"orca-debug-{name}.log")
+        self.output = {server: os.path.join(artifacts, f"{server}-{name}.log") for server in ("orca", "speechd")}
+        self.language = language
+        self.braille = braille
         self.orca = self.speech_server = None
+        self.watched = [braille.brltty] if braille else []
 
     def __enter__(self):
         self.home = tempfile.mkdtemp(prefix="prognoz-orca-")
@@ -63,24 +213,33 @@ class ScreenReader:
             conf.write(SPEECHD_CONF)
         with open(os.path.join(self.home, ".libao"), "w") as ao:
             ao.write("default_driver=null\nquiet\n")
+        language = russian_locale(self.home) if self.language == "ru" else {"LANG": "C.UTF-8", "LANGUAGE": ""}
         self.env = dict(self.desktop.env, XDG_RUNTIME_DIR=self.runtime, HOME=self.home, XDG_CONFIG_HOME=config,
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
-                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"), LANG="C.UTF-8", LANGUAGE="")
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"), **language)
+        self.env.pop("LC_ALL", None)
+        if self.braille:
+            self.env["BRLAPI_HOST"] = self.braille.host
         socket = os.path.join(self.runtime, "speech-dispatcher", "speechd.sock")
         # In the foreground, and never ending for want of clients: it is ours to stop.
-        self.speech_server = subprocess.Popen(
+        self.speech_server = start_watched(
+            "the speech server",
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
              "--socket-path", socket, "--config-dir", os.path.join(config, "speech-dispatcher"),
              "--log-dir", self.home, "--pid-file", os.path.join(self.home, "speechd.pid")],
-            env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            self.output["speechd"], env=self.env, start_new_session=True)
+        self.watched.append(self.speech_server)
         self.wait_until(lambda: os.path.exists(socket), "the speech server is listening", 20)
-        self.orca = subprocess.Popen(
+        self.orca = start_watched(
+            "Orca (it ends at once if another Orca of this user runs)",
             [sys.executable, "-c", LAUNCHER, self.log_path, "--user-prefs", os.path.join(self.home, "orca")],
-            env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            self.output["orca"], env=self.env, start_new_session=True)
+        self.watched.append(self.orca)
         self.wait_until(lambda: "ORCA: Starting ATSPI registry." in self._log(), "Orca is listening", 60)
-        self.wait_quiet()
+
+    def watch(self, name, process, output):
+        """Makes every wait fail at once, showing its output, if that process ends."""
+        self.watched.append(Watched(name, process, output))
 
     def __exit__(self, *exc):
         try:
@@ -88,37 +247,22 @@ class ScreenReader:
                 self._stop_orca()
         finally:
             if self.speech_server is not None:
-                self._stop(self.speech_server, signal.SIGTERM, 10)
+                stop(self.speech_server.process, signal.SIGTERM, 10)
             shutil.rmtree(self.home, ignore_errors=True)
 
     def _stop_orca(self):
         # Orca acts on the signal only when an event next wakes it: a key press makes one.
-        if self.orca.poll() is None:
-            self.orca.send_signal(signal.SIGTERM)
+        orca = self.orca.process
+        if orca.poll() is None:
+            orca.send_signal(signal.SIGTERM)
         deadline = time.monotonic() + 20
-        while self.orca.poll() is None and time.monotonic() < deadline:
+        while orca.poll() is None and time.monotonic() < deadline:
             self.desktop.run("xdotool", "key", "shift", check=False)
             try:
-                self.orca.wait(timeout=0.5)
+                orca.wait(timeout=0.5)
             except subprocess.TimeoutExpired:
                 pass
-        self._stop(self.orca, signal.SIGKILL, 10)
-
-    @staticmethod
-    def _stop(process, sig, timeout):
-        """Ends the process and whatever it started (its session), waiting a bounded time."""
-        if process.poll() is None:
-            os.killpg(process.pid, sig)
-            try:
-                process.wait(timeout=timeout)
-            except subprocess.TimeoutExpired:
-                pass
-        try:
-            os.killpg(process.pid, signal.SIGKILL)   # its output modules, if still there
-        except ProcessLookupError:
-            pass
-        if process.poll() is None:
-            process.wait(timeout=timeout)
+        stop(orca, signal.SIGKILL, 10)
 
     def _log(self):
         try:
@@ -130,28 +274,16 @@ class ScreenReader:
     def wait_until(self, condition, what, timeout=90):
         deadline = time.monotonic() + timeout
         while not condition():
-            if self.orca is not None and self.orca.poll() is not None:
-                raise AssertionError(f"Orca ended (status {self.orca.returncode}) before {what}; it ends at"
-                                     " once if another Orca of this user runs")
+            for process in self.watched:
+                process.check(what)
             if time.monotonic() > deadline:
                 raise AssertionError(f"timed out waiting until {what}")
-            time.sleep(0.1)
-
-    def wait_quiet(self, quiet=1.5, timeout=30):
-        """Waits until Orca has written nothing for `quiet` seconds: it has dealt with every event."""
-        deadline = time.monotonic() + timeout
-        size, since = -1, time.monotonic()
-        while True:
-            now = time.monotonic()
-            current = os.path.getsize(self.log_path) if os.path.exists(self.log_path) else 0
-            if current != size:
-                size, since = current, now
-            elif now - since >= quiet:
-                return
-            if now > deadline:
-                raise AssertionError("Orca kept busy")
             time.sleep(0.1)
 
     def spoken(self):
         """Everything Orca has said so far, utterance by utterance."""
         return [m.group(1) for line in self._log().splitlines() if (m := SPOKEN.match(line))]
+
+    def braille_lines(self):
+        """Every line Orca has written to the braille display so far."""
+        return [m.group(1) for line in self._log().splitlines() if (m := BRAILLE_LINE.match(line))]

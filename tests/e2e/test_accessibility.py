@@ -18,10 +18,10 @@ CAPTIONS = ["ВРЕМЯ ГОДА:", "СОСТОЯНИЕ ПОГОДЫ:", "ДАВ�
             "КАК МЕНЯЮТСЯ ЭТИ ПОКАЗАНИЯ?"]
 SEASON, STATUS, PERIOD, BAROMETER, CHANGE = range(5)
 
-EPIGRAPH = ("   Когда  после  достаточно   долгого   пеpиода       \n"
-            "хоpошей  погоды   баpометp начинает быстpо и  \n"
-            "непpеpывно падать - это веpный пpизнак дождя.\n"
-            "   А. ЛЕСНОЙ <<Беpёзовая pоща>>\n")
+EPIGRAPH = ("   Когда  после  достаточно   долгого   периода       \n"
+            "хорошей  погоды   барометр начинает быстро и  \n"
+            "непрерывно падать - это верный признак дождя.\n"
+            "   А. ЛЕСНОЙ <<Берёзовая роща>>\n")
 
 # The forecasts as plain sentences, as read out and copied: in proper Russian, with the Cyrillic р
 # wherever the shown lines have the Latin p.
@@ -112,7 +112,7 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
         for source in self.shown:
             if a11y.role(source) == "notification":
                 source.clear_cache()
-                found.append(source.get_name())
+                found.append(a11y.text_of(source.get_child_at_index(0)))
         return found
 
     def set_clipboard(self, text):
@@ -140,7 +140,7 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
         menu.set_cache_mask(Atspi.Cache.NONE)
         self.wait_for(lambda: items.extend(n for n in a11y.walk(menu) if a11y.role(n) == "menu item") or items,
                       "the menu's items appear")
-        self.assertEqual([item.get_name() for item in items], ["Копиpовать пpогноз"])
+        self.assertEqual([item.get_name() for item in items], ["Копировать прогноз"])
         return items[0]
 
     def photograph_point(self):

@@ -3,6 +3,7 @@
 #include "platform/memo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QImage>
 #include <QPalette>
 #include <QScrollBar>
@@ -75,6 +76,18 @@ private slots:
                 QVERIFY2(qAbs(text.left() - (line.width() - text.right())) <= 1.0, qPrintable(block.text()));
             }
         }
+    }
+
+    // Assistive technology reads the text: a Latin p inside a Russian word would be spelt out.
+    void HoldsTheLatinPOfARussianWordAsTheCyrillicEr()
+    {
+        TMemo memo;
+        memo.setLines(QStringLiteral("   баpометp pH\n<<Беpёзовая pоща>>\n"));
+        const QString russian = QStringLiteral("   барометр pH\n<<Берёзовая роща>>\n");
+        QCOMPARE(memo.Lines(), russian);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), russian);
     }
 
     void DisabledKeepsItsBackgroundAndTextColours()

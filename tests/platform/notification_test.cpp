@@ -9,8 +9,19 @@
 
 namespace {
 
+// The message as screen readers find it: the text of the notification's one label, shown with it.
+QString Message(QAccessibleInterface* notification)
+{
+    if (notification->childCount() != 1)
+        return QStringLiteral("%1 children").arg(notification->childCount());
+    QAccessibleInterface* label = notification->child(0);
+    if (label->role() != QAccessible::StaticText || label->state().invisible)
+        return QStringLiteral("no label showing");
+    return label->text(QAccessible::Name);
+}
+
 // Screen readers learn of a notification as it is shown (Qt tells them of each show of a hidden
-// widget, with the accessible name at that moment): every show, with the name then.
+// widget) and then read it: every show, with the message then.
 class ShowRecorder : public QObject
 {
 public:
@@ -25,7 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
-            shown << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
+            shown << Message(QAccessible::queryAccessibleInterface(watched));
         return false;
     }
 };
@@ -52,7 +63,9 @@ private slots:
             notification->Notify(message);
         QCOMPARE(recorder.shown, (QStringList{"Первое", "Первое", "Второе"}));
         QCOMPARE(reader->role(), QAccessible::Notification);
-        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Второе"));
+        // A reader skips a label that repeats the notification's name: braille would show nothing.
+        QCOMPARE(reader->text(QAccessible::Name), QString());
+        QCOMPARE(Message(reader), QStringLiteral("Второе"));
         QVERIFY(!reader->state().invisible);
     }
 

@@ -80,9 +80,8 @@ class TypedInputTest : public QObject
     // here from the items' texts, not asked of the selector.
     static int matchingItem(const TComboBox* combo)
     {
-        const auto plain = [](QString text) { return text.replace(u'p', u'р').replace(u'P', u'Р'); };
         for (int i = 0; i < combo->count(); ++i)
-            if (plain(combo->itemText(i)).compare(plain(combo->currentText()), Qt::CaseInsensitive) == 0)
+            if (WithRussianEr(combo->itemText(i)).compare(WithRussianEr(combo->currentText()), Qt::CaseInsensitive) == 0)
                 return i;
         return -1;
     }
@@ -182,11 +181,12 @@ private slots:
             << QStringList{QStringLiteral("не МЕНЯЮТСЯ"), QStringLiteral("Растут "), QStringLiteral(" Падают"),
                            QStringLiteral("Ра́стут")};
         // The stored items "Хоpошая" and "Быстpо" have a Latin p; a Russian keyboard types the
-        // Cyrillic р. No other look-alike letter counts: the Latin X and c stay other letters.
+        // Cyrillic р, another layout the Latin p. No other look-alike letter counts: the Latin X
+        // and c stay other letters.
         QTest::newRow("the letter er as a Russian keyboard types it")
             << Selector::Status_weather << Input::Typed
             << QStringList{QStringLiteral("плохая"), QStringLiteral("хорошая"), QStringLiteral("Xорошая"),
-                           QStringLiteral("ХОРОШАЯ")};
+                           QStringLiteral("ХОРОШАЯ"), QStringLiteral("Хоpошая"), QStringLiteral("ХОPОШАЯ")};
         QTest::newRow("the letter er, Latin or Cyrillic, in either case")
             << Selector::Change_index_barometr << Input::Typed
             << QStringList{QStringLiteral("медленно"), QStringLiteral("быстро"), QStringLiteral("Быcтро"),

@@ -95,10 +95,10 @@ private slots:
                                  {"Result_calk_string2_2", 216}})
             QTest::newRow(name) << name << QRect(216, top, 5, 24) << "" << 19 << white;
         QTest::newRow("Season_year") << "Season_year" << QRect(52, 105, 109, 21) << "Весна" << 11 << black;
-        QTest::newRow("Status_weather") << "Status_weather" << QRect(52, 153, 109, 21) << "Хоpошая" << 11 << black;
+        QTest::newRow("Status_weather") << "Status_weather" << QRect(52, 153, 109, 21) << "Хорошая" << 11 << black;
         QTest::newRow("Period_weather") << "Period_weather" << QRect(52, 201, 109, 21) << "Недавно" << 11 << black;
         QTest::newRow("Index_barometr") << "Index_barometr" << QRect(52, 249, 109, 21) << "Падают" << 11 << black;
-        QTest::newRow("Change_index_barometr") << "Change_index_barometr" << QRect(52, 298, 109, 21) << "Быстpо" << 11 << black;
+        QTest::newRow("Change_index_barometr") << "Change_index_barometr" << QRect(52, 298, 109, 21) << "Быстро" << 11 << black;
         QTest::newRow("Image_season") << "Image_season" << QRect(208, 16, 265, 292) << QString() << 11 << black;
         QTest::newRow("epigraf") << "epigraf" << QRect(8, 8, 265, 64) << QString() << -1 << QColor(128, 0, 128);
     }
@@ -137,13 +137,15 @@ private slots:
         QCOMPARE(takesFocus, bool(qobject_cast<TComboBox*>(control)));
     }
 
+    // The layout writes "Хоpошая", "Быстpо" and the epigraph with the Latin p; the controls hold the
+    // Cyrillic р, which draws the same.
     void selectors_hold_their_items_in_stored_order()
     {
         QCOMPARE(itemTexts(window->Season_year), QStringLiteral("Весна|Лето|Осень|Зима"));
-        QCOMPARE(itemTexts(window->Status_weather), QStringLiteral("Хоpошая|Плохая"));
+        QCOMPARE(itemTexts(window->Status_weather), QStringLiteral("Хорошая|Плохая"));
         QCOMPARE(itemTexts(window->Period_weather), QStringLiteral("Недавно|Давно"));
         QCOMPARE(itemTexts(window->Index_barometr), QStringLiteral("Падают|Растут|Не меняются"));
-        QCOMPARE(itemTexts(window->Change_index_barometr), QStringLiteral("Быстpо|Медленно||"));
+        QCOMPARE(itemTexts(window->Change_index_barometr), QStringLiteral("Быстро|Медленно||"));
         QVERIFY(window->Season_year->isEditable());
     }
 
@@ -151,9 +153,9 @@ private slots:
     {
         const QStringList lines = window->epigraf->Lines().split(u'\n');
         QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines[0], QStringLiteral("   Когда  после  достаточно   долгого   пеpиода       "));
-        QCOMPARE(lines[1], QStringLiteral("хоpошей  погоды   баpометp начинает быстpо и  "));
-        QCOMPARE(lines[2], QStringLiteral("непpеpывно падать - это веpный пpизнак дождя."));
+        QCOMPARE(lines[0], QStringLiteral("   Когда  после  достаточно   долгого   периода       "));
+        QCOMPARE(lines[1], QStringLiteral("хорошей  погоды   барометр начинает быстро и  "));
+        QCOMPARE(lines[2], QStringLiteral("непрерывно падать - это верный признак дождя."));
         QVERIFY(lines[3].startsWith(QStringLiteral("   ")));
         QVERIFY(lines[3].contains(QStringLiteral("<<")) && lines[3].endsWith(QStringLiteral(">>")));
         QCOMPARE(lines[4], QString());

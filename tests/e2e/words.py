@@ -1,0 +1,19 @@
+"""Words that mix Latin and Cyrillic letters: speech reads a Latin letter inside a Russian word in
+English, and braille shows another letter."""
+import unicodedata
+
+
+def words(text):
+    """The runs of letters in text."""
+    word = ""
+    for c in text + " ":
+        if c.isalpha():
+            word += c
+        elif word:
+            yield word
+            word = ""
+
+
+def mixed_script_words(text):
+    return [word for word in words(text)
+            if {"LATIN", "CYRILLIC"} <= {unicodedata.name(c, "?").split()[0] for c in word}]
