@@ -143,14 +143,13 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 QPixmap TLabel::OutlinedText(const QColor& color, qreal ratio) const
 {
     const QPointF origin = TextOrigin(ratio);
-    const QString key = QStringLiteral("TLabel:%1:%2:%3:%4:%5x%6:%7,%8:")
-                            .arg(layout_.font().key(), color.name(QColor::HexArgb), outline_.name(QColor::HexArgb))
-                            .arg(ratio)
-                            .arg(width())
-                            .arg(height())
-                            .arg(origin.x())
-                            .arg(origin.y()) +
-                        layout_.text();
+    // Everything the picture depends on; numbers as whole units (thousandths of the ratio, the
+    // text's own 64ths of a pixel for the origin), which are cheaper to write than fractions.
+    const QString key = QStringLiteral("TLabel:") + fontKey_ + u':' + QString::number(color.rgba(), 16) + u':' +
+                        QString::number(outline_.rgba(), 16) + u':' + QString::number(qRound(ratio * 1000)) + u':' +
+                        QString::number(width()) + u'x' + QString::number(height()) + u':' +
+                        QString::number(qRound(origin.x() * 64)) + u',' + QString::number(qRound(origin.y() * 64)) +
+                        u':' + layout_.text();
     QPixmap text;
     if (QPixmapCache::find(key, &text))
         return text;
@@ -166,8 +165,6 @@ QPixmap TLabel::OutlinedText(const QColor& color, qreal ratio) const
     const bool fractional = Fractional(ratio);
     const int step = qRound(ratio);
     const QSize device = size() * ratio;
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
     QImage edges[2];
     for (const int side : {-1, 1}) {
         QImage& edge = edges[side > 0];
@@ -184,24 +181,19 @@ QPixmap TLabel::OutlinedText(const QColor& color, qreal ratio) const
             layout_.draw(&painter, origin + QPointF(side, 1));
         }
     }
-    {
-        // Laid in the order the copies would be drawn, so that each pixel is blended exactly so.
-        QPainter painter(&image);
-        for (const int row : {-2 * step, 0})
-            for (QImage& edge : edges) {
-                edge.setDevicePixelRatio(1);
-                painter.drawImage(QPoint(0, row), edge);
-            }
-    }
-    {
-        if (!fractional)
-            image.setDevicePixelRatio(ratio);
-        QPainter painter(&image);
-        painter.setPen(color);
-        if (fractional)
-            painter.setTransform(QTransform::fromScale(ratio, ratio));
-        layout_.draw(&painter, origin);
-    }
+    // Laid in the order the copies would be drawn, so that each pixel is blended exactly so; then
+    // the letters over them. The first copy lies on nothing yet, so it is simply copied.
+    for (QImage& edge : edges)
+        edge.setDevicePixelRatio(1);
+    QImage image = edges[0].copy(QRect(QPoint(0, 2 * step), device));
+    QPainter painter(&image);
+    painter.drawImage(QPoint(0, -2 * step), edges[1]);
+    painter.drawImage(QPoint(0, 0), edges[0]);
+    painter.drawImage(QPoint(0, 0), edges[1]);
+    painter.setPen(color);
+    painter.setTransform(QTransform::fromScale(ratio, ratio));
+    layout_.draw(&painter, origin);
+    painter.end();
     image.setDevicePixelRatio(ratio);
     text = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, text);
@@ -240,6 +232,7 @@ bool TLabel::Deferred() const
 qreal TLabel::LayOut(const QFont& font)
 {
     layout_.setFont(font);
+    fontKey_ = font.key();
     layout_.beginLayout();
     const QTextLine line = layout_.createLine();
     layout_.endLayout();

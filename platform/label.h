@@ -80,6 +80,8 @@ private:
 
     // The caption as last measured, shaped once and drawn from there.
     QTextLayout layout_;
+    // The laid-out font's key, for the cache of outlined pictures.
+    QString fontKey_;
     QColor outline_;
     int room_ = 0;
     bool fitPending_ = false;
