@@ -69,9 +69,10 @@ class ForecastFromOutsideTest(unittest.TestCase):
         combo = self.selectors()[selector]
         x, y, w, h = a11y.extents(combo)
         self.click(x + w - 6, y + h // 2)   # the button that opens the list
-        items = self.desktop.wait_until(
-            lambda: [n for n in a11y.walk(combo) if a11y.role(n) == "list item" and a11y.extents(n)[3] > 0],
-            "the list opens")
+        def shown_items():
+            items = [n for n in a11y.walk(combo) if a11y.role(n) == "list item"]
+            return items if len(items) > row and a11y.extents(items[row])[3] > 0 else None
+        items = self.desktop.wait_until(shown_items, "the list opens")
         ix, iy, iw, ih = a11y.extents(items[row])
         self.click(ix + iw // 2, iy + ih // 2)
 
