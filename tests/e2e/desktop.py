@@ -96,6 +96,7 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        self._give_letters_keys()
         return self
 
     def __exit__(self, *exc):
@@ -107,6 +108,20 @@ class Desktop:
         self.xvfb.wait()
         if self.own_artifacts:
             shutil.rmtree(self.artifacts, ignore_errors=True)
+
+    def _give_letters_keys(self):
+        # xdotool types a character the keyboard lacks by binding it to a spare key for a moment.
+        # Qt reads the binding when it gets to the key, not when the key was pressed: a program
+        # lagging behind reads a later letter's binding, or none, and "Весна" arrives as "н".
+        # So the Russian letters get keys of their own before any program starts.
+        spare = [int(fields[1]) for fields in map(str.split, self.run("xmodmap", "-pke").splitlines())
+                 if len(fields) == 3 or fields[3].startswith("XF86")]
+        letters = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+        assert len(spare) >= len(letters), "too few spare keys for the Russian letters"
+        bindings = "".join(f"keycode {code} = U{ord(letter):04X} U{ord(letter.upper()):04X}\n"
+                           for code, letter in zip(spare, letters))
+        subprocess.run(["xmodmap", "-"], input=bindings, env=self.env, check=True, text=True,
+                       capture_output=True, timeout=DEADLINE)
 
     def _spawn(self, name, command, env, log, **options):
         path = os.path.join(self.artifacts, log)
