@@ -117,7 +117,8 @@ class Desktop:
         spare = [int(fields[1]) for fields in map(str.split, self.run("xmodmap", "-pke").splitlines())
                  if len(fields) == 3 or fields[3].startswith("XF86")]
         letters = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
-        assert len(spare) >= len(letters), "too few spare keys for the Russian letters"
+        if len(spare) < len(letters):
+            raise AssertionError("the keyboard has too few spare keys for the Russian letters")
         bindings = "".join(f"keycode {code} = U{ord(letter):04X} U{ord(letter.upper()):04X}\n"
                            for code, letter in zip(spare, letters))
         subprocess.run(["xmodmap", "-"], input=bindings, env=self.env, check=True, text=True,
