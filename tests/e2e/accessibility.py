@@ -41,6 +41,9 @@ class Bus:
                                      GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)[0]
         wait_until(launched, "the accessibility bus is up")
         Atspi.init()
+        # A busy program answers late, not never: the library's own limit is under a second. A
+        # program that has ended is still noticed at once, as its name leaves the bus.
+        Atspi.set_timeout(DEADLINE * 1000, DEADLINE * 1000)
 
     def stop(self):
         self.launcher.terminate()
