@@ -6,12 +6,13 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
 import gi
 
+from desktop import DEADLINE, wait_until
+
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 ACCESSIBLE_ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
                   "NO_AT_BRIDGE": "0"}
@@ -29,8 +30,20 @@ class Bus:
         self.launcher = subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
+        # Asked before the launcher has its name, the session bus would start a second one.
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+
+        def launched():
+            if self.launcher.poll() is not None:
+                raise AssertionError(f"the accessibility bus launcher ended with {self.launcher.returncode}")
+            return session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                     "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
+                                     GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)[0]
+        wait_until(launched, "the accessibility bus is up")
         Atspi.init()
+        # A busy program answers late, not never: the library's own limit is under a second. A
+        # program that has ended is still noticed at once, as its name leaves the bus.
+        Atspi.set_timeout(DEADLINE * 1000, DEADLINE * 1000)
 
     def stop(self):
         self.launcher.terminate()
@@ -43,18 +56,29 @@ def start_bus():
     return Bus()
 
 
-def find_application(name, timeout=90):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        desktop = Atspi.get_desktop(0)
-        desktop.clear_cache()
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_name() == name:
-                app.set_cache_mask(Atspi.Cache.NONE)
-                return app
-        time.sleep(0.2)
-    raise AssertionError(f"no application {name!r} on the accessibility bus")
+def application(name):
+    """The application of that name on the bus, or None."""
+    desktop = Atspi.get_desktop(0)
+    desktop.clear_cache()
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == name:
+            app.set_cache_mask(Atspi.Cache.NONE)
+            return app
+    return None
+
+
+def find_application(name, timeout=DEADLINE, check=None):
+    """Waits for the application on the bus; check (say Desktop.check) gives up if it has ended."""
+    return wait_until(lambda: application(name), f"the application {name!r} is on the accessibility bus",
+                      timeout, check)
+
+
+def dispatch_events():
+    """Hands the events that have arrived so far to their listeners, without waiting for more."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
 
 
 def walk(node):

@@ -1,31 +1,102 @@
-"""A real X server for end-to-end tests: Xvfb, programs started in it, screenshots, xdotool."""
+"""A real X server for end-to-end tests: Xvfb, programs started in it, screenshots, xdotool.
+
+Every wait here gives up at once, with the program's exit status and its own output, when a
+program the test started has ended, and otherwise waits for the state it was asked for."""
 import os
+import shutil
 import subprocess
+import tempfile
 import time
+
+# Long: the machine may be busy building; a program that has died is noticed in well under a second.
+DEADLINE = 120
+
+
+class ProgramEnded(AssertionError):
+    """A program that should still be running has ended."""
+
+
+def output_of(process, limit=20000):
+    """What a program started by Desktop.start has written so far (its tail, if long)."""
+    with open(process.log, encoding="utf-8", errors="replace") as log:
+        text = log.read()
+    return text if len(text) <= limit else "…" + text[-limit:]
+
+
+def ended(process, what=None):
+    """The message for a program that has ended: its exit status and its output."""
+    return (f"{what or process.name} ended with exit status {process.returncode}; "
+            f"its output ({process.log}):\n{output_of(process)}")
+
+
+def wait_until(condition, what, timeout=DEADLINE, check=None, pause=None):
+    """condition()'s first true value; check() is called before each try and raises to give up."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if check:
+            check()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up waiting until {what}")
+        (pause or (lambda: time.sleep(0.1)))()
+
+
+def wait_equal(get, expected, what, timeout=DEADLINE, check=None, pause=None):
+    """Waits until get() returns expected; on giving up, says what it returned last."""
+    seen = []
+
+    def matches():
+        seen[:] = [get()]
+        return seen[0] == expected
+    try:
+        wait_until(matches, what, timeout, check, pause)
+    except ProgramEnded:
+        raise
+    except AssertionError as error:
+        raise AssertionError(f"{error}: expected {expected!r}, last saw {seen[0]!r}") from None
 
 
 class Desktop:
-    """An Xvfb display of its own; use as a context manager."""
+    """An Xvfb display of its own; use as a context manager.
 
-    def __init__(self, size="1024x768x24", extra_env=None):
+    Programs' output goes to files in artifacts (a folder of its own, removed afterwards, if
+    none is given), named after name."""
+
+    def __init__(self, size="1024x768x24", extra_env=None, artifacts=None, name="desktop"):
         self.size = size
         self.extra_env = extra_env or {}
+        self.artifacts = artifacts
+        self.name = name
         self.processes = []
+        self.watched = []
 
     def __enter__(self):
+        self.own_artifacts = self.artifacts is None
+        if self.own_artifacts:
+            self.artifacts = tempfile.mkdtemp(prefix="desktop-")
+        os.makedirs(self.artifacts, exist_ok=True)
         read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+        # -noreset: by default the server resets when its last client leaves, and drops the
+        # connections that are still being set up, so a program starting while a short-lived
+        # client (xdotool polling for its window) disconnects is refused. -br: until a window
+        # is painted it shows black, not the root's pattern.
+        self.xvfb = self._spawn(
+            "Xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp",
+                     "-noreset", "-br"],
+            os.environ, f"{self.name}-xvfb.log", pass_fds=(write_fd,))
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             number = pipe.readline().strip()
         if not number:
-            raise RuntimeError("Xvfb did not start")
+            self.xvfb.wait()
+            raise AssertionError(ended(self.xvfb))
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        self._give_letters_keys()
         return self
 
     def __exit__(self, *exc):
@@ -35,31 +106,90 @@ class Desktop:
                 process.wait()
         self.xvfb.terminate()
         self.xvfb.wait()
+        if self.own_artifacts:
+            shutil.rmtree(self.artifacts, ignore_errors=True)
 
-    def start(self, *command, env=None):
-        process = subprocess.Popen(list(command), env=dict(self.env, **(env or {})),
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        self.processes.append(process)
+    def _give_letters_keys(self):
+        # xdotool types a character the keyboard lacks by binding it to a spare key for a moment.
+        # Qt reads the binding when it gets to the key, not when the key was pressed: a program
+        # lagging behind reads a later letter's binding, or none, and "Весна" arrives as "н".
+        # So the Russian letters get keys of their own before any program starts.
+        spare = [int(fields[1]) for fields in map(str.split, self.run("xmodmap", "-pke").splitlines())
+                 if len(fields) == 3 or fields[3].startswith("XF86")]
+        letters = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+        if len(spare) < len(letters):
+            raise AssertionError("the keyboard has too few spare keys for the Russian letters")
+        bindings = "".join(f"keycode {code} = U{ord(letter):04X} U{ord(letter.upper()):04X}\n"
+                           for code, letter in zip(spare, letters))
+        subprocess.run(["xmodmap", "-"], input=bindings, env=self.env, check=True, text=True,
+                       capture_output=True, timeout=DEADLINE)
+
+    def _spawn(self, name, command, env, log, **options):
+        path = os.path.join(self.artifacts, log)
+        with open(path, "wb") as out:
+            process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=out,
+                                       stderr=subprocess.STDOUT, **options)
+        process.name, process.log = name, path
         return process
+
+    def start(self, *command, env=None, log=None, watch=True):
+        """Starts a program on this display, its output going to log (a file in artifacts).
+
+        Unless watch is false, every wait fails as soon as the program has ended; a test that
+        expects it to end says so with wait_exit."""
+        name = os.path.basename(command[0])
+        log = log or f"{self.name}-{name}-{len(self.processes) + 1}.log"
+        process = self._spawn(name, list(command), dict(self.env, **(env or {})), log)
+        self.processes.append(process)
+        if watch:
+            self.watched.append(process)
+        return process
+
+    def check(self):
+        """Fails with the program's exit status and output if a watched program (or the X
+        server) has ended."""
+        if self.xvfb.poll() is not None:
+            raise ProgramEnded(ended(self.xvfb, "the X server"))
+        for process in self.watched:
+            if process.poll() is not None:
+                raise ProgramEnded(ended(process))
+
+    def wait_exit(self, process, timeout=DEADLINE):
+        """Waits for a program the test expects to end; its exit status."""
+        if process in self.watched:
+            self.watched.remove(process)
+        try:
+            return process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"{process.name} did not end; its output ({process.log}):\n"
+                                 f"{output_of(process)}") from None
+
+    def wait_until(self, condition, what, timeout=DEADLINE, pause=None):
+        return wait_until(condition, what, timeout, self.check, pause)
+
+    def wait_equal(self, get, expected, what, timeout=DEADLINE, pause=None):
+        wait_equal(get, expected, what, timeout, self.check, pause)
 
     def run(self, *command, check=True):
         return subprocess.run(list(command), env=self.env, check=check, text=True,
-                              capture_output=True, timeout=60).stdout
+                              capture_output=True, timeout=DEADLINE).stdout
 
     def windows(self, name):
         """Visible windows whose name matches, as xdotool ids."""
         out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
         return out.split()
 
-    def wait_window(self, name, timeout=90):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = self.windows(name)
-            if found:
-                time.sleep(0.5)  # let the first paint finish
-                return found[0]
-            time.sleep(0.1)
-        raise AssertionError(f"no window named {name!r} appeared")
+    def painted(self, window):
+        """Whether the window shows anything yet: an unpainted one shows the black root."""
+        shot = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, timeout=DEADLINE)
+        return shot.returncode == 0 and any(Image.from_ppm(shot.stdout).data)
+
+    def wait_window(self, name, timeout=DEADLINE):
+        """The first visible window whose name matches, once it has been painted."""
+        found = self.wait_until(lambda: self.windows(name), f"a window named {name!r} appears", timeout)
+        self.wait_until(lambda: self.painted(found[0]), f"the window named {name!r} is painted", timeout)
+        return found[0]
 
     def geometry(self, window):
         """(x, y, width, height) of a window, from xwininfo."""

@@ -8,7 +8,7 @@ import unittest
 
 import accessibility as a11y
 from desktop import Desktop
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 TITLE = "Прогноз погоды"
@@ -41,14 +41,10 @@ SESSION = [
 ]
 
 
-def pump(seconds):
+def pump():
     """Lets the accessibility events that arrive meanwhile reach their listeners."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
+    a11y.dispatch_events()
+    time.sleep(0.05)
 
 
 class ScreenReaderAndKeyboardTest(unittest.TestCase):
@@ -66,29 +62,32 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
         cls.bus.stop()
 
     def setUp(self):
-        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()
+        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV, artifacts=ARTIFACTS,
+                               name="accessibility-" + self._testMethodName).__enter__()
         # Also when setting up fails: a display left behind would hold the test runner's output open.
         self.addCleanup(self.desktop.__exit__, None, None, None)
-        self.program = self.desktop.start(PROGRAM)
+        self.desktop.start(PROGRAM)
         self.window = self.desktop.wait_window(TITLE)
-        self.app = a11y.find_application("prognoz")
+        self.app = a11y.find_application("prognoz", check=self.desktop.check)
         self.give_window_focus()
         self.wait_for(lambda: self.focused() == self.selectors()[SEASON], "the first selector has the focus")
 
     def tearDown(self):
-        self.assertIsNone(self.program.poll(), "the program ended by itself")
+        self.desktop.check()
 
     # --- helpers ---
     def give_window_focus(self):
         # As a window manager does for a new window, or when a menu closes; there is none here.
         self.desktop.run("xdotool", "windowfocus", "--sync", self.window)
 
-    def wait_for(self, condition, what, timeout=5):
-        deadline = time.monotonic() + timeout
-        while not condition():
-            if time.monotonic() > deadline:
-                self.fail(f"timed out waiting until {what}")
-            pump(0.1)
+    def wait_for(self, condition, what):
+        return self.desktop.wait_until(condition, what, pause=pump)
+
+    def settled(self):
+        """Returns once every event the program sent before answering this has been handed on: it
+        sends its events and its answers in order."""
+        self.selectors()
+        a11y.dispatch_events()
 
     def key(self, *keys):
         self.desktop.run("xdotool", "key", "--delay", "60", *keys)
@@ -118,15 +117,20 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
     def set_clipboard(self, text):
         # xclip stays behind to serve the text, so it must not hold our pipes.
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode(), env=self.desktop.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=10)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=60)
 
     def clipboard(self):
         return self.desktop.run("xclip", "-o", "-selection", "clipboard", check=False)
 
-    def copy_with_shortcut(self):
-        self.key("ctrl+shift+c")
-        time.sleep(0.3)
-        return self.clipboard()
+    def copied(self, *keys, before="до копиpования"):
+        """What the clipboard holds once those keys, which should copy something, have done so."""
+        self.set_clipboard(before)
+        self.key(*keys)
+
+        def changed():
+            text = self.clipboard()
+            return text if text not in ("", before) else None
+        return self.wait_for(changed, "something is copied")
 
     def open_context_menu(self, x, y):
         """Right-clicks there; the menu's one item, as a reader finds it."""
@@ -172,7 +176,7 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
     # --- a keyboard-only session ---
     def test_each_new_forecast_is_announced_once_as_a_notification_and_can_be_copied(self):
         self.set_clipboard("до пpогноза")
-        self.assertEqual(self.copy_with_shortcut(), "до пpогноза")   # nothing to copy yet
+        self.key("ctrl+shift+c")                       # nothing to copy yet
         forecast = None
         for keys, text, selector, expected in SESSION:
             with self.subTest(keys=keys, text=text):
@@ -182,30 +186,32 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
                     self.type(text)
                 target = self.selectors()[selector]
                 self.wait_for(lambda: self.focused() == target, "the step's selector has the focus")
-                if expected is None:
-                    pump(1.0)
-                else:
-                    forecast = expected
+                if expected is not None:
                     self.wait_for(self.notifications, "the forecast is announced")
-                    pump(0.3)
+                if forecast is None:
+                    # The keys are handled in order: the shortcut before the first forecast was.
+                    self.assertEqual(self.clipboard(), "до пpогноза")
+                forecast = expected or forecast
+                # Sent after the step's keys, the copy shows once they have all been handled.
+                self.assertEqual(self.copied("ctrl+shift+c"), forecast)
+                self.settled()
                 self.assertEqual(self.notifications(), [expected] if expected else [])
                 # The notification leaves the focus where it was, and no selector carries the forecast.
                 self.assertEqual(self.focused(), target)
                 self.assertEqual([s.get_description() for s in self.selectors()], [""] * 5)
-                self.assertEqual(self.copy_with_shortcut(), forecast)
 
     def test_ctrl_c_in_a_field_still_copies_the_field(self):
         self.key("Down")                               # a forecast to copy
-        self.wait_for(lambda: self.copy_with_shortcut() == WIND, "the forecast is copied")
-        self.key("ctrl+a", "ctrl+c")
-        time.sleep(0.3)
-        self.assertEqual(self.clipboard(), "Весна")
+        self.assertEqual(self.copied("ctrl+shift+c"), WIND)
+        self.assertEqual(self.copied("ctrl+a", "ctrl+c"), "Весна")
 
     def test_context_menu_of_the_photograph_and_its_lines_copies_the_forecast(self):
         x, y = self.photograph_point()
         item = self.open_context_menu(x, y)
         self.assertFalse(item.get_state_set().contains(Atspi.StateType.ENABLED), "copy before any forecast")
         self.key("Escape")
+        self.wait_for(lambda: item.clear_cache() or not item.get_state_set().contains(Atspi.StateType.SHOWING),
+                      "the menu closes")
         self.give_window_focus()
 
         # Typed: the menu took the focus for a moment, and a selector that loses it selects the
@@ -219,12 +225,9 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
         hx, hy, hw, hh = a11y.extents(headline[0])
         for where, point in [("photograph", (x, y)), ("headline", (hx + hw // 2, hy + hh // 2))]:
             with self.subTest(where=where):
-                self.set_clipboard("")
                 item = self.open_context_menu(*point)
                 self.assertTrue(item.get_state_set().contains(Atspi.StateType.ENABLED))
-                self.key("Down", "Return")
-                time.sleep(0.3)
-                self.assertEqual(self.clipboard(), WIND)
+                self.assertEqual(self.copied("Down", "Return"), WIND)
                 self.give_window_focus()
 
 

@@ -1,8 +1,8 @@
 """A person uses the real program: picks with the mouse, moves with Tab, types into a field,
 and reads the forecast back the way a screen reader does, from outside the process."""
 import os
+import subprocess
 import sys
-import time
 import unittest
 
 import accessibility as a11y
@@ -39,29 +39,27 @@ class ForecastFromOutsideTest(unittest.TestCase):
         cls.bus.stop()
 
     def setUp(self):
-        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()
+        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV, artifacts=ARTIFACTS,
+                               name="forecast-" + self._testMethodName).__enter__()
         # Also when setting up fails: a display left behind would hold the test runner's output open.
         self.addCleanup(self.desktop.__exit__, None, None, None)
-        self.program = self.desktop.start(PROGRAM)
+        self.desktop.start(PROGRAM)
         self.window = self.desktop.wait_window(TITLE)
-        self.app = a11y.find_application("prognoz")
+        self.app = a11y.find_application("prognoz", check=self.desktop.check)
         self.x, self.y, _, _ = self.desktop.geometry(self.window)
 
     def tearDown(self):
-        self.assertIsNone(self.program.poll(), "the program ended by itself")
+        self.desktop.check()
 
     # --- what the user does ---
     def key(self, *keys):
         self.desktop.run("xdotool", "key", "--delay", "50", *keys)
-        time.sleep(0.3)
 
     def type(self, text):
         self.desktop.run("xdotool", "type", "--delay", "80", text)
-        time.sleep(0.3)
 
     def click(self, x, y):
         self.desktop.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
-        time.sleep(0.4)
 
     def selectors(self):
         found = [n for n in a11y.walk(self.app) if a11y.role(n) == "combo box"]
@@ -72,14 +70,23 @@ class ForecastFromOutsideTest(unittest.TestCase):
         combo = self.selectors()[selector]
         x, y, w, h = a11y.extents(combo)
         self.click(x + w - 6, y + h // 2)   # the button that opens the list
-        items = []
-        for _ in range(50):
+        def shown_items():
             items = [n for n in a11y.walk(combo) if a11y.role(n) == "list item"]
-            if items and a11y.extents(items[row])[3] > 0:
-                break
-            time.sleep(0.1)
+            return items if len(items) > row and a11y.extents(items[row])[3] > 0 else None
+        items = self.desktop.wait_until(shown_items, "the list opens")
         ix, iy, iw, ih = a11y.extents(items[row])
         self.click(ix + iw // 2, iy + ih // 2)
+
+    def handled(self):
+        """Returns once the program has handled every key and click sent so far: it handles them
+        in order, and the copy shortcut sent after them shows on the clipboard."""
+        before = "до копиpования"
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=before.encode(), env=self.desktop.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=60)
+        self.key("ctrl+shift+c")
+        self.desktop.wait_until(
+            lambda: self.desktop.run("xclip", "-o", "-selection", "clipboard", check=False) not in ("", before),
+            "the forecast is copied")
 
     # --- what the user reads ---
     def result_lines(self):
@@ -90,12 +97,8 @@ class ForecastFromOutsideTest(unittest.TestCase):
         return [a11y.text_of(n) for n in sorted(labels, key=lambda n: a11y.extents(n)[1])]
 
     def assertForecast(self, codes):
-        expected = LINES[codes]
-        for _ in range(30):  # the bus may lag a paint behind
-            if self.result_lines() == expected:
-                break
-            time.sleep(0.1)
-        self.assertEqual(self.result_lines(), expected)
+        self.handled()
+        self.assertEqual(self.result_lines(), LINES[codes])
 
     # --- the sequences ---
     def test_mouse_pick_then_keyboard_pick(self):

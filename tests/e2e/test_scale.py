@@ -20,13 +20,12 @@ YELLOW = (255, 255, 0)
 
 def window_shot(factor):
     """The window at that scale factor, as the screen shows it: (width, height, pixel function)."""
-    with Desktop() as desktop:
-        program = desktop.start(PROGRAM, env={"QT_SCALE_FACTOR": str(factor)})
+    with Desktop(artifacts=ARTIFACTS, name=f"scale-{factor}") as desktop:
+        desktop.start(PROGRAM, env={"QT_SCALE_FACTOR": str(factor)})
         x, y, width, height = desktop.geometry(desktop.wait_window(TITLE))
         screen = os.path.join(ARTIFACTS, f"screen-scale-{factor}.png")
         desktop.screenshot(screen)
-        if program.poll() is not None:
-            raise AssertionError(program.stderr.read())
+        desktop.check()
     window = os.path.join(ARTIFACTS, f"window-scale-{factor}.png")
     subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{x}+{y}", "+repage", window], check=True)
     os.remove(screen)

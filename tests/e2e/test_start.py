@@ -4,7 +4,7 @@ import subprocess
 import sys
 import unittest
 
-from desktop import Desktop, Image
+from desktop import Desktop, Image, ended
 
 PROGRAM, BROKEN_PROGRAM, PHOTO, ARTIFACTS = sys.argv[1:5]
 TITLE = "Прогноз погоды"
@@ -15,12 +15,12 @@ class ProgramStartTest(unittest.TestCase):
     def test_window_shows_its_layout_and_photograph(self):
         photo = Image.from_ppm(subprocess.run(["djpeg", "-ppm", PHOTO], check=True,
                                               capture_output=True).stdout)
-        with Desktop() as desktop:
-            program = desktop.start(PROGRAM)
+        with Desktop(artifacts=ARTIFACTS, name="start-window") as desktop:
+            desktop.start(PROGRAM)
             window = desktop.wait_window(TITLE)
             x, y, width, height = desktop.geometry(window)
             shot = desktop.screenshot(os.path.join(ARTIFACTS, "window.png"))
-            self.assertIsNone(program.poll(), program.stderr.read() if program.poll() is not None else "")
+            desktop.check()
         # 477 by 340 client area inside a 3-pixel band of the window colour.
         self.assertEqual((width, height), (483, 346))
         client = lambda cx, cy: shot.pixel(x + 3 + cx, y + 3 + cy)
@@ -34,14 +34,13 @@ class ProgramStartTest(unittest.TestCase):
             self.assertEqual(client(208 + px, 16 + py), photo.pixel(px + 33, py + 88), (px, py))
 
     def test_startup_failure_shows_one_error_box_and_exits_with_zero(self):
-        with Desktop() as desktop:
+        with Desktop(artifacts=ARTIFACTS, name="start-failure") as desktop:
             program = desktop.start(BROKEN_PROGRAM)
             box = desktop.wait_window(TITLE)
             self.assertEqual(len(desktop.windows(TITLE)), 1)
             desktop.screenshot(os.path.join(ARTIFACTS, "startup-error.png"))
             desktop.run("xdotool", "windowfocus", "--sync", box, "key", "Return")
-            code = program.wait(timeout=30)
-            self.assertEqual(code, 0, program.stderr.read())
+            self.assertEqual(desktop.wait_exit(program), 0, ended(program))
 
 
 if __name__ == "__main__":

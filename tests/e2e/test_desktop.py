@@ -1,0 +1,37 @@
+"""The end-to-end helpers themselves: a program that ends while a test waits for it fails the wait
+at once, with its exit status and its own output, whatever the wait was for."""
+import sys
+import unittest
+
+from desktop import Desktop, ProgramEnded
+
+ARTIFACTS = sys.argv[1]
+# Says why on stderr and ends, as the program does without a display.
+DYING = ["sh", "-c", "echo 'prognoz: cannot open a display: the reason' >&2; exit 3"]
+
+WAITS = [
+    ("for its window", lambda desktop: desktop.wait_window("Прогноз погоды")),
+    ("for a state", lambda desktop: desktop.wait_until(lambda: False, "something that never happens")),
+    ("for a value", lambda desktop: desktop.wait_equal(lambda: 1, 2, "something that never happens")),
+]
+
+
+class HelpersTest(unittest.TestCase):
+    def test_a_program_that_ends_fails_every_wait_with_its_status_and_output(self):
+        for what, wait in WAITS:
+            with self.subTest(wait=what), Desktop(artifacts=ARTIFACTS, name="desktop-dying") as desktop:
+                desktop.start(*DYING)
+                with self.assertRaises(ProgramEnded) as failure:
+                    wait(desktop)
+                self.assertIn("exit status 3", str(failure.exception))
+                self.assertIn("cannot open a display: the reason", str(failure.exception))
+
+    def test_a_program_expected_to_end_is_not_a_failure(self):
+        with Desktop(artifacts=ARTIFACTS, name="desktop-ending") as desktop:
+            program = desktop.start(*DYING)
+            self.assertEqual(desktop.wait_exit(program), 3)
+            desktop.check()
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
