@@ -190,10 +190,11 @@ class NestedCompositor:
         self.desktop.run("import", "-window", "root", path)
         return path
 
-    def xdotool(self, *arguments):
+    def xdotool(self, *arguments, keep_pointer=False):
         """Then the pointer waits in the screen's corner, where it hides no part of the window
         that a test compares."""
-        self.desktop.run("xdotool", *arguments, "mousemove", str(OUTPUT[0] - 1), str(OUTPUT[1] - 1))
+        corner = [] if keep_pointer else ["mousemove", str(OUTPUT[0] - 1), str(OUTPUT[1] - 1)]
+        self.desktop.run("xdotool", *arguments, *corner)
 
 
 class WaylandTest(unittest.TestCase):
@@ -224,28 +225,43 @@ class WaylandTest(unittest.TestCase):
 
 
 # What a person may do to the window's size, and how they undo it. Each takes the window's
-# position on the screen (its blue box) and the compositor.
-def maximise_button(box, compositor):
+# position on the screen (its blue box), the compositor and the program.
+def maximise_button(box, compositor, program):
     left, top, width, _ = box
     compositor.xdotool("mousemove", str(left + width + FRAME - MAXIMISE_FROM_RIGHT), str(top - BAR // 2),
                        "click", "1")
 
 
-def title_bar_double_click(box, compositor):
+def title_bar_double_click(box, compositor, program):
     compositor.xdotool("mousemove", str(box[0] + 100), str(box[1] - BAR // 2), "click", "--repeat", "2",
                        "--delay", "80", "1")
 
 
+def frame_edge_drag(box, compositor, program):
+    """Pulls the frame's lower edge down, or its upper edge up where the screen has no room, once
+    the compositor has taken the press as the start of a resize."""
+    left, top, _, height = box
+    edge, to = (top + height + 1, 60) if top + height + 80 < OUTPUT[1] else (top - BAR + 1, -60)
+    start = len(program.output())
+    compositor.xdotool("mousemove", str(left + 200), str(edge), "mousedown", "1", keep_pointer=True)
+    program.wait_until(lambda: re.search(r"xdg_toplevel@\d+\.resize\(.*\n(.*\n)*.*xdg_toplevel@\d+\.configure\(",
+                                         program.output()[start:]), "the compositor resizes the window")
+    compositor.xdotool("mousemove", str(left + 200), str(edge + to // 2),
+                       "mousemove", str(left + 200), str(edge + to), "mouseup", "1")
+
+
 def keys(*names):
-    return lambda box, compositor: compositor.xdotool("key", *names)
+    return lambda box, compositor, program: compositor.xdotool("key", *names)
 
 
 REQUESTS = [
-    # (what the person does, the size the window must take: None where the title bar may choose)
+    # (what the person does, the size the window must take: None where the title bar may choose;
+    # its own size where the compositor offers another that the window must refuse)
     ("maximise button", maximise_button, MAXIMISED),
     ("double-click on the title bar", title_bar_double_click, None),
     ("compositor's maximise key", keys("super+shift+m"), MAXIMISED),
     ("compositor's full-screen key", keys("super+shift+f"), FULL_SCREEN),
+    ("drag of the frame's edge", frame_edge_drag, (WIDTH, HEIGHT)),
 ]
 
 
@@ -310,14 +326,20 @@ class DesktopRequestTest(unittest.TestCase):
         box, forecast = seen["box"], seen["results"]
 
         start = len(program.output())
-        request(box, self.compositor)
+        request(box, self.compositor, program)
         if imposed is None:
             imposed = self.size_chosen(program, start)
+        elif imposed == own:
+            self.size_chosen(program, start)
+            offered = {tuple(map(int, size)) for size in
+                       re.findall(r"xdg_toplevel@\d+\.configure\((\d+), (\d+)", program.output()[start:])}
+            self.assertTrue(offered - {(0, 0), (WIDTH + 2 * FRAME, HEIGHT + BAR + FRAME)},
+                            "the compositor offered no other size")
         if imposed != own:
             box, shown = self.wait_for_window(program, imposed, f"{slug}-imposed")
             self.assertEqual(box[:2], (0, 0) if imposed == FULL_SCREEN else (FRAME, BAR))
             self.assertEqual(shown, forecast, "the forecast changed")
-            request(box, self.compositor)
+            request(box, self.compositor, program)
         box, shown = self.wait_for_window(program, own, f"{slug}-after")
         self.assertEqual(shown, forecast, "the forecast changed")
         program.check_running()
