@@ -244,8 +244,10 @@ def frame_edge_drag(box, compositor, program):
     edge, to = (top + height + 1, 60) if top + height + 80 < OUTPUT[1] else (top - BAR + 1, -60)
     start = len(program.output())
     compositor.xdotool("mousemove", str(left + 200), str(edge), "mousedown", "1", keep_pointer=True)
-    program.wait_until(lambda: re.search(r"xdg_toplevel@\d+\.resize\(.*\n(.*\n)*.*xdg_toplevel@\d+\.configure\(",
-                                         program.output()[start:]), "the compositor resizes the window")
+    def resizing():
+        asked = re.search(r"xdg_toplevel@\d+\.resize\(", program.output()[start:])
+        return asked and re.search(r"xdg_toplevel@\d+\.configure\(", program.output()[start + asked.end():])
+    program.wait_until(resizing, "the compositor resizes the window")
     compositor.xdotool("mousemove", str(left + 200), str(edge + to // 2),
                        "mousemove", str(left + 200), str(edge + to), "mouseup", "1")
 
