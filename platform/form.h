@@ -3,7 +3,9 @@
 #include <QWidget>
 
 // A top-level window of fixed size with only minimise and close on its title bar. Its look
-// (colour, font, icon, title) comes from its stored layout.
+// (colour, font, icon, title) comes from its stored layout. Where the desktop imposes a size
+// (maximised or full screen on Wayland) it takes that size, keeps its layout at the top left and
+// shows its background colour in the rest.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -26,4 +28,6 @@ protected:
 
 private:
     bool loading_ = true;
+    // The size the layout gave, where the platform may impose another (an invalid size elsewhere).
+    QSize designedSize_;
 };
