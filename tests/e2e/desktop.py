@@ -96,6 +96,9 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        # xdotool presses and releases a key as two events; on a busy machine the release can come
+        # after the server's repeat delay, and one letter typed arrives as several.
+        self.run("xset", "r", "off")
         self._give_letters_keys()
         return self
 

@@ -86,29 +86,12 @@ def russian_locale(folder):
 
 
 # The X names of the Russian letters.
-RUSSIAN_KEYSYMS = dict(zip("абвгдеёжзийклмнопрстуфхцчшщъыьэюя", (
-    "a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha hardsign yeru "
-    "softsign e yu ya").split()))
-
-
-def map_russian_letters(desktop, text):
-    """Puts the Russian letters of text on spare keys of the display's keyboard, as a Russian keyboard
-    has them; type them by their key names (see keysyms). Otherwise xdotool types each one by binding
-    it to a spare key for a moment, and a program that reads the key press after the binding is undone
-    gets no letter or another one (seen under load)."""
-    letters = sorted({RUSSIAN_KEYSYMS[c] for c in text.lower() if c in RUSSIAN_KEYSYMS})
-    spare = [int(line.split()[1]) for line in desktop.run("xmodmap", "-pke").splitlines()
-             if line.split("=")[1].strip() == ""]
-    if len(spare) < len(letters):
-        raise AssertionError(f"only {len(spare)} spare keys on the test display's keyboard")
-    desktop.run("xmodmap", *[arg for code, name in zip(spare, letters)
-                             for arg in ("-e", f"keycode {code} = Cyrillic_{name} Cyrillic_{name.upper()}")])
-
-
 def keysyms(text):
-    """The X key names that type text, for text of Russian letters, blanks and "!"."""
+    """The X key names that type text, for text of Russian letters, blanks and "!": the Russian
+    letters by the keys the test display gives them (see Desktop), so that xdotool never binds a
+    key for a moment."""
     names = {" ": "space", "!": "exclam"}
-    return [names.get(c) or "Cyrillic_" + RUSSIAN_KEYSYMS[c] for c in text]
+    return [names.get(c) or f"U{ord(c):04X}" for c in text]
 
 
 def stop(process, sig, timeout):

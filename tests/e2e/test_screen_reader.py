@@ -12,7 +12,7 @@ import unittest
 
 import accessibility as a11y
 from desktop import Desktop
-from screen_reader import Braille, ScreenReader, keysyms, map_russian_letters
+from screen_reader import Braille, ScreenReader, keysyms
 from words import mixed_script_words
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
@@ -76,7 +76,6 @@ class ScreenReaderSessionTest(unittest.TestCase):
         self.bus = a11y.start_bus()
         self.addCleanup(self.bus.stop)
         self.desktop.env["XDG_RUNTIME_DIR"] = self.bus.runtime
-        map_russian_letters(self.desktop, "".join(typed for _, _, typed, _, _ in SESSION if typed))
         self.braille = None
         if braille:
             self.braille = Braille(ARTIFACTS, name).__enter__()
