@@ -85,7 +85,6 @@ def russian_locale(folder):
     return env
 
 
-# The X names of the Russian letters.
 def keysyms(text):
     """The X key names that type text, for text of Russian letters, blanks and "!": the Russian
     letters by the keys the test display gives them (see Desktop), so that xdotool never binds a
