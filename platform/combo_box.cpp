@@ -1,7 +1,9 @@
 #include "platform/combo_box.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <limits>
 
@@ -14,6 +16,20 @@ constexpr int visibleRows = 8;
 QString WithOneEr(QString text)
 {
     return text.replace(u'p', u'р').replace(u'P', u'Р');
+}
+
+// Selected text in the field and the chosen row of the open list, in the classic selection
+// colours: white on navy reads at 16:1, where the themes' lighter blues give white text less
+// than 4.5:1. Set on the field and the list themselves, so the box's own focus frame keeps the
+// theme's colour.
+void UseReadableSelection(QWidget* widget)
+{
+    QPalette colours = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+        colours.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    widget->setPalette(colours);
 }
 
 }  // namespace
@@ -36,6 +52,8 @@ TComboBox::TComboBox(QWidget* parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(visibleRows);
+    UseReadableSelection(field);
+    UseReadableSelection(view());
 
     connect(this, &QComboBox::activated, this, &TComboBox::Picked);
     connect(field, &QLineEdit::textEdited, this, &TComboBox::Typed);

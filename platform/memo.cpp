@@ -1,15 +1,22 @@
 #include "platform/memo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QFontInfo>
 #include <QPalette>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
 // The roles a disabled text box would otherwise grey out: its background, its text and the
 // band behind the edge.
 constexpr QPalette::ColorRole keptRoles[] = {QPalette::Base, QPalette::Text, QPalette::Window};
+
+// Below this the letters are no longer worth reading.
+constexpr int smallestPixelSize = 6;
 
 }  // namespace
 
@@ -38,6 +45,7 @@ void TMemo::setLines(const QString& lines)
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(centred);
+    FitText();
 }
 
 void TMemo::changeEvent(QEvent* event)
@@ -45,6 +53,41 @@ void TMemo::changeEvent(QEvent* event)
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         KeepColoursWhenDisabled();
+    if (event->type() == QEvent::FontChange)
+        FitText();
+}
+
+void TMemo::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    FitText();
+}
+
+// With no scroll bars, text below the box would be lost. A face wider or taller than the one the
+// text was laid out for (a machine without a metric-compatible face) gets a smaller size until
+// every line that holds text is inside the box; the widget keeps its own font. With the designed
+// face the text already fits and nothing changes.
+void TMemo::FitText()
+{
+    QFont font = this->font();
+    document()->setDefaultFont(font);
+    for (int size = QFontInfo(font).pixelSize(); !TextFits() && size > smallestPixelSize;) {
+        font.setPixelSize(--size);
+        document()->setDefaultFont(font);
+    }
+}
+
+bool TMemo::TextFits()
+{
+    // The frame's inside is the text's area; it is right before the widget is first shown too,
+    // when the viewport has not been laid out yet.
+    const QRect inside = contentsRect();
+    QTextDocument* text = document();
+    text->setTextWidth(inside.width());
+    for (QTextBlock block = text->lastBlock(); block.isValid(); block = block.previous())
+        if (!block.text().trimmed().isEmpty())
+            return text->documentLayout()->blockBoundingRect(block).bottom() <= inside.height();
+    return true;
 }
 
 void TMemo::KeepColoursWhenDisabled()
