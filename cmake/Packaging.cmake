@@ -79,8 +79,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The packaged program carries no symbols or debugging sections.
 set(CPACK_STRIP_FILES ON)
 # The libraries (Qt 6 widgets, libjpeg) come from dpkg-shlibdeps with the versions this build
-# needs; the fonts and Qt's translations are not linked, so they are named here. Without the Wayland plugin Qt falls
-# back to X11 (Xwayland), so it is only recommended.
+# needs; the fonts and Qt's translations are not linked, so they are named here. Without the
+# Wayland plugin Qt falls back to X11 (Xwayland), so it is only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
