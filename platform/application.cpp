@@ -87,12 +87,13 @@ void ReleaseHeldMessages()
     heldMessages.clear();
 }
 
-// Qt paints into 16-, 24- and 32-bit surfaces only; on a display of fewer bits (256 colours)
-// every paint fails and the window stays black. Tell the user once, before any window exists;
-// what Qt said while starting on such a display is beside the point and stays held back.
+// Qt paints into colour surfaces of 15 bits per pixel or more; on a display of fewer bits, such
+// as one of 256 colours, every paint fails and the window stays black. (Qt can also paint an
+// 8-bit grey display, which this refuses too: the photograph needs colours.) Tell the user once,
+// before any window exists; what Qt said while starting on such a display stays held back.
 void RefuseScreenQtCannotPaint()
 {
-    constexpr int leastDepth = 16;
+    constexpr int leastDepth = 15;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || screen->depth() >= leastDepth)
         return;
@@ -107,9 +108,12 @@ void RefuseScreenQtCannotPaint()
 // their texts to their boxes.
 void SubstituteDesignedFonts()
 {
+    // The installed families only: asking for each name would have fontconfig resolve it
+    // through its rules, which costs more than the rest of start-up's font work.
+    const QStringList installed = QFontDatabase::families();
     QString face;
     for (const QString& candidate : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")})
-        if (QFontDatabase::hasFamily(candidate)) {
+        if (installed.contains(candidate)) {
             face = candidate;
             break;
         }

@@ -15,7 +15,7 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // If no display can be reached, or the display has fewer than 16 bits per pixel (Qt cannot
+    // If no display can be reached, or the display has fewer than 15 bits per pixel (Qt cannot
     // paint there), prints one line to standard error and exits with code 1. Loads Qt's Russian
     // texts and names the installed faces that stand in for the layout's fonts.
     TApplication(int& argc, char** argv);

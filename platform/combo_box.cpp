@@ -53,7 +53,6 @@ TComboBox::TComboBox(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(visibleRows);
     UseReadableSelection(field);
-    UseReadableSelection(view());
 
     connect(this, &QComboBox::activated, this, &TComboBox::Picked);
     connect(field, &QLineEdit::textEdited, this, &TComboBox::Typed);
@@ -83,6 +82,16 @@ int TComboBox::ItemIndex() const
         if (WithOneEr(itemText(i)).compare(typed, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+void TComboBox::showPopup()
+{
+    // The list is made on first use; asking for it earlier would make it at start-up.
+    if (!listColoured_) {
+        UseReadableSelection(view());
+        listColoured_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 void TComboBox::Picked()

@@ -45,7 +45,8 @@ void TMemo::setLines(const QString& lines)
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(centred);
-    FitText();
+    if (isVisible())
+        FitText();
 }
 
 void TMemo::changeEvent(QEvent* event)
@@ -53,14 +54,22 @@ void TMemo::changeEvent(QEvent* event)
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         KeepColoursWhenDisabled();
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && isVisible())
         FitText();
 }
 
 void TMemo::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
+    if (isVisible())
+        FitText();
+}
+
+void TMemo::showEvent(QShowEvent* event)
+{
+    // Fitted once the layout has set the box's size and font, not at each step of setting them.
     FitText();
+    QTextEdit::showEvent(event);
 }
 
 // With no scroll bars, text below the box would be lost. A face wider or taller than the one the
@@ -70,7 +79,8 @@ void TMemo::resizeEvent(QResizeEvent* event)
 void TMemo::FitText()
 {
     QFont font = this->font();
-    document()->setDefaultFont(font);
+    if (document()->defaultFont() != font)
+        document()->setDefaultFont(font);
     for (int size = QFontInfo(font).pixelSize(); !TextFits() && size > smallestPixelSize;) {
         font.setPixelSize(--size);
         document()->setDefaultFont(font);
@@ -83,7 +93,8 @@ bool TMemo::TextFits()
     // when the viewport has not been laid out yet.
     const QRect inside = contentsRect();
     QTextDocument* text = document();
-    text->setTextWidth(inside.width());
+    if (text->textWidth() != inside.width())
+        text->setTextWidth(inside.width());
     for (QTextBlock block = text->lastBlock(); block.isValid(); block = block.previous())
         if (!block.text().trimmed().isEmpty())
             return text->documentLayout()->blockBoundingRect(block).bottom() <= inside.height();

@@ -42,14 +42,18 @@ def text_contrast(shot, left, top, width, height):
     return max(contrast(background, p) for p in pixels)
 
 
-def popup_geometry(desktop, main_window):
-    """Where the open popup (list or menu) is: the program's one other visible window."""
-    found = desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz", check=False).split()
-    popups = [desktop.geometry(w) for w in found if w != main_window]
-    popups = [g for g in popups if g[2] > 1 and g[3] > 1]
-    if len(popups) != 1:
-        raise AssertionError(f"expected one open popup, found {popups}")
-    return popups[0]
+def popup_geometry(desktop, main_window, timeout=20):
+    """Where the open popup (list or menu) is, once it shows: the program's one other window."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz", check=False).split()
+        popups = [g for g in (desktop.geometry(w) for w in found if w != main_window) if g[2] > 1 and g[3] > 1]
+        if len(popups) == 1:
+            time.sleep(0.3)  # let its first paint finish
+            return popups[0]
+        if time.monotonic() > deadline:
+            raise AssertionError(f"expected one open popup, found {popups}")
+        time.sleep(0.1)
 
 
 def pump(seconds):
@@ -107,7 +111,6 @@ class ThemeTest(DesktopTestCase):
 
                 # The season's list, open, with the pointer over its second row.
                 desktop.run("xdotool", "mousemove", "--sync", str(left + 152), str(top + 115), "click", "1")
-                time.sleep(0.5)
                 lx, ly, lw, lh = popup_geometry(desktop, window)
                 desktop.run("xdotool", "mousemove", "--sync", str(lx + lw // 2), str(ly + lh * 3 // 8))
                 time.sleep(0.5)
@@ -117,11 +120,13 @@ class ThemeTest(DesktopTestCase):
                     ratio = text_contrast(shot, lx + 2, ly + 2 + row * (lh - 4) // rows, lw - 4, (lh - 4) // rows)
                     self.assertGreaterEqual(ratio, 4.5, f"list row {row + 1}")
                 desktop.run("xdotool", "key", "Escape")
-                time.sleep(0.3)
+                wait_until_closed = time.monotonic() + 20
+                while len(desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz",
+                                      check=False).split()) > 1 and time.monotonic() < wait_until_closed:
+                    time.sleep(0.1)
 
                 # The field's own context menu: its one enabled item at least.
                 desktop.run("xdotool", "mousemove", "--sync", str(left + 70), str(top + 115), "click", "3")
-                time.sleep(0.5)
                 mx, my, mw, mh = popup_geometry(desktop, window)
                 shot = desktop.screenshot(os.path.join(ARTIFACTS, f"theme-{name}-menu.png"))
                 self.assertGreaterEqual(text_contrast(shot, mx + 2, my + 2, mw - 4, mh - 4), 4.5, "menu")
@@ -166,7 +171,7 @@ class RussianTest(DesktopTestCase):
 
 class ScreenTest(DesktopTestCase):
     def test_a_display_qt_cannot_paint_is_refused_with_one_line(self):
-        for depth, refused in [(8, True), (16, False), (24, False)]:
+        for depth, refused in [(8, True), (15, False), (16, False), (24, False)]:
             with self.subTest(depth=depth):
                 desktop, program = self.start(size=f"1024x768x{depth}")
                 if refused:
