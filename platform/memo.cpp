@@ -89,8 +89,7 @@ void TMemo::FitText()
 
 bool TMemo::TextFits()
 {
-    // The frame's inside is the text's area; it is right before the widget is first shown too,
-    // when the viewport has not been laid out yet.
+    // With no scroll bars the text's area is the frame's inside.
     const QRect inside = contentsRect();
     QTextDocument* text = document();
     if (text->textWidth() != inside.width())
