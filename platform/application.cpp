@@ -5,7 +5,12 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -82,17 +87,63 @@ void ReleaseHeldMessages()
     heldMessages.clear();
 }
 
+// Qt paints into colour surfaces of 15 bits per pixel or more; on a display of fewer bits, such
+// as one of 256 colours, every paint fails and the window stays black. (Qt can also paint an
+// 8-bit grey display, which this refuses too: the photograph needs colours.) Tell the user once,
+// before any window exists; what Qt said while starting on such a display stays held back.
+void RefuseScreenQtCannotPaint()
+{
+    constexpr int leastDepth = 15;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->depth() >= leastDepth)
+        return;
+    std::fprintf(stderr, "%s: cannot draw on this display: it has %d bits per pixel, at least %d are needed\n",
+                 programName.constData(), screen->depth(), leastDepth);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// The layout names the faces it was designed with. A face with the same metrics keeps the
+// designed widths; without one, the machine's own sans face stands in and the controls fit
+// their texts to their boxes.
+void SubstituteDesignedFonts()
+{
+    // The installed families only: asking for each name would have fontconfig resolve it
+    // through its rules, which costs more than the rest of start-up's font work.
+    const QStringList installed = QFontDatabase::families();
+    QString face;
+    for (const QString& candidate : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")})
+        if (installed.contains(candidate)) {
+            face = candidate;
+            break;
+        }
+    if (face.isEmpty())
+        face = QFontInfo(QFont(QStringLiteral("sans-serif"))).family();
+    for (const QString& designed : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")})
+        QFont::insertSubstitution(designed, face);
+}
+
+// The program speaks Russian whatever the locale, so Qt's own texts (the field's context menu,
+// the buttons of its boxes) do too. Without the translations Qt keeps its English texts.
+void LoadQtTranslations(QCoreApplication* application)
+{
+    auto* translator = new QTranslator(application);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(HoldMessagesDuringStart(argc, argv), argv)
 {
+    RefuseScreenQtCannotPaint();
     ReleaseHeldMessages();
     Application = this;
-    // The layout names the fonts it was designed with; Liberation Sans has the same metrics,
-    // so the designed widths hold on every machine.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    SubstituteDesignedFonts();
+    LoadQtTranslations(this);
 }
 
 TApplication::~TApplication()

@@ -15,7 +15,9 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // If no display can be reached, prints one line to standard error and exits with code 1.
+    // If no display can be reached, or the display has fewer than 15 bits per pixel (Qt cannot
+    // paint there), prints one line to standard error and exits with code 1. Loads Qt's Russian
+    // texts and names the installed faces that stand in for the layout's fonts.
     TApplication(int& argc, char** argv);
     // Destroys the windows it created.
     ~TApplication() override;

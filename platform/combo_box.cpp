@@ -3,13 +3,29 @@
 #include "platform/text.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <limits>
 
 namespace {
 
 constexpr int visibleRows = 8;
+
+// Selected text in the field and the chosen row of the open list, in the classic selection
+// colours: white on navy reads at 16:1, where the themes' lighter blues give white text less
+// than 4.5:1. Set on the field and the list themselves, so the box's own focus frame keeps the
+// theme's colour.
+void UseReadableSelection(QWidget* widget)
+{
+    QPalette colours = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+        colours.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    widget->setPalette(colours);
+}
 
 }  // namespace
 
@@ -31,6 +47,7 @@ TComboBox::TComboBox(QWidget* parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(visibleRows);
+    UseReadableSelection(field);
 
     connect(this, &QComboBox::activated, this, &TComboBox::Picked);
     connect(field, &QLineEdit::textEdited, this, &TComboBox::Typed);
@@ -67,6 +84,16 @@ int TComboBox::ItemIndex() const
         if (itemText(i).compare(typed, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+void TComboBox::showPopup()
+{
+    // The list is made on first use; asking for it earlier would make it at start-up.
+    if (!listColoured_) {
+        UseReadableSelection(view());
+        listColoured_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 void TComboBox::Picked()

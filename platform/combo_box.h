@@ -32,6 +32,9 @@ public:
     // as the Cyrillic р, if any.
     int ItemIndex() const;
 
+    // Opens the list; its chosen row is drawn white on navy whatever the theme.
+    void showPopup() override;
+
 signals:
     // Once per user pick in the list (the item already shown and empty items included; arrow
     // keys and the wheel count too), after the field shows the item; once per edit typed in the
@@ -50,5 +53,6 @@ private:
     int fieldSignalDepth_ = 0;
     bool typed_ = false;
     bool listWasEmpty_ = false;
+    bool listColoured_ = false;
     QString fieldBeforeFirstItems_;
 };

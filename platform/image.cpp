@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 // Used when the widget is not on any screen yet.
@@ -50,10 +52,27 @@ void TImage::paintEvent(QPaintEvent*)
         const QImage& pixels = picture_.Bitmap(depth);
         // Integer division truncates toward zero, as the layout's arithmetic expects.
         const QPoint topLeft((width() - pixels.width()) / 2, (height() - pixels.height()) / 2);
-        QPainter(this).drawImage(topLeft, pixels);
+        QPainter(this).drawImage(topLeft, AtDevicePixels(pixels));
     } catch (const Exception&) {
         ReportOnce(std::current_exception());
     }
+}
+
+const QImage& TImage::AtDevicePixels(const QImage& pixels)
+{
+    // At a whole scale Qt repeats each pixel, which keeps the picture sharp; at a fractional one
+    // that repeats some pixels and not others and the picture looks blocky, so it is resampled
+    // once to the screen's pixels and kept for the following paints.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == std::floor(ratio))
+        return pixels;
+    if (scaled_.isNull() || scaledFrom_ != pixels.cacheKey() || scaled_.devicePixelRatio() != ratio) {
+        scaled_ = pixels.scaled(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio), Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+        scaledFrom_ = pixels.cacheKey();
+    }
+    return scaled_;
 }
 
 void TImage::ReportOnce(std::exception_ptr failure)

@@ -2,12 +2,14 @@
 
 #include "platform/jpeg_image.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include <exception>
 
 // The picture box: shows its JPEG picture centred and unscaled, cut off at the box's edges.
+// On a screen of fractional scale the picture is resampled smoothly to the screen's pixels.
 // It paints nothing else and never takes the focus.
 class TImage : public QWidget
 {
@@ -30,9 +32,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& AtDevicePixels(const QImage& pixels);
     void ReportOnce(std::exception_ptr failure);
 
     TJPEGImage picture_;
     QString source_;
     bool failureReported_ = false;
+    QImage scaled_;
+    qint64 scaledFrom_ = 0;
 };

@@ -4,8 +4,9 @@
 #include <QTextEdit>
 
 // A read-only multi-line text box with a sunken edge: plain text, every line centred, words
-// wrapped, no scroll bars. When disabled it keeps the colours of its palette (background and
-// text) so the text stays readable; it then takes no input, focus or selection.
+// wrapped, no scroll bars; a face too large for the box is drawn smaller until the text fits.
+// When disabled it keeps the colours of its palette (background and text) so the text stays
+// readable; it then takes no input, focus or selection.
 class TMemo : public QTextEdit
 {
     Q_OBJECT
@@ -21,7 +22,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void KeepColoursWhenDisabled();
+    void FitText();
+    bool TextFits();
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QFontInfo>
 #include <QImage>
 #include <QPalette>
 #include <QScrollBar>
@@ -29,6 +30,14 @@ void ColourAsTheEpigraph(TMemo& memo)
     memo.setPalette(colours);
     memo.setEnabled(false);
 }
+
+// Four lines shaped as the epigraph's, and the empty line after them; at 11 pixels of the
+// metric-compatible face they fill the 265 by 64 box without wrapping.
+const QString epigraphShape = QStringLiteral(
+    "   Когда  после  достаточно   долгого   периода       \n"
+    "хорошей  погоды   барометр начинает быстро и  \n"
+    "непрерывно падать - это верный признак дождя.\n"
+    "   А. ЛЕСНОЙ <<Берёзовая роща>>\n");
 
 bool HasPixel(const QImage& image, const QColor& colour)
 {
@@ -88,6 +97,51 @@ private slots:
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), russian);
+    }
+
+    // The box has no scroll bars, so a face wider or taller than the text was laid out for must
+    // not push lines out of sight; with the face it was laid out for nothing may change.
+    void EveryLineWithTextStaysInsideTheBox_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("metric-compatible face keeps its size") << "Liberation Sans" << 11 << epigraphShape << false;
+        QTest::newRow("wider face") << "DejaVu Sans" << 11 << epigraphShape << true;
+        QTest::newRow("far too large") << "Liberation Sans" << 40 << "Когда\nпосле\n" << true;
+        QTest::newRow("one long line wraps and fits")
+            << "Liberation Sans" << 13 << "непрерывно падать - это верный признак дождя, и долго ещё будет лить дождь\n"
+            << false;
+    }
+
+    void EveryLineWithTextStaysInsideTheBox()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(QString, lines);
+        QFETCH(bool, shrinks);
+        TMemo memo;
+        memo.resize(265, 64);
+        memo.setLines(lines);
+        QFont font(family);
+        font.setPixelSize(pixelSize);
+        memo.setFont(font);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QCOMPARE(QFontInfo(memo.font()).family(), family);
+
+        QTextDocument* text = memo.document();
+        QCOMPARE(text->defaultFont().pixelSize() < pixelSize, shrinks);
+        QCOMPARE(memo.font().pixelSize(), pixelSize);
+        const qsizetype shown = lines.count(u'\n');
+        for (QTextBlock block = text->begin(); block.blockNumber() < shown; block = block.next()) {
+            QVERIFY2(text->documentLayout()->blockBoundingRect(block).bottom() <= memo.viewport()->height(),
+                     qPrintable(block.text()));
+            // Smaller letters, not new line breaks, make the lines fit.
+            if (shown > 1)
+                QCOMPARE(block.layout()->lineCount(), 1);
+        }
     }
 
     void DisabledKeepsItsBackgroundAndTextColours()

@@ -1,0 +1,208 @@
+"""The program on desktops unlike the one it was laid out on: dark, light and high-contrast themes,
+an English locale, a screen of 256 colours, fractional scales. Judged from the screen's pixels and
+from what the accessibility bus shows; screenshots are kept with the test's artifacts."""
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+from collections import Counter
+
+import accessibility as a11y
+from desktop import Desktop
+from gi.repository import Atspi, GLib
+
+PROGRAM, ARTIFACTS = sys.argv[1:3]
+TITLE = "Прогноз погоды"
+# The selectors' tops in the client area, top to bottom; each is 109 by 21 at x 52.
+SELECTOR_TOPS = [105, 153, 201, 249, 298]
+# The client area starts inside a band of 3 pixels.
+BAND = 3
+
+
+def luminance(rgb):
+    def channel(value):
+        c = value / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def text_contrast(shot, left, top, width, height):
+    """The contrast of a box's text with its background: the background is its commonest colour,
+    the text the pixel that stands out from it most (the core of a letter, not its smoothed edge)."""
+    pixels = [shot.pixel(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+    background = Counter(pixels).most_common(1)[0][0]
+    return max(contrast(background, p) for p in pixels)
+
+
+def popup_geometry(desktop, main_window, timeout=20):
+    """Where the open popup (list or menu) is, once it shows: the program's one other window."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz", check=False).split()
+        popups = [g for g in (desktop.geometry(w) for w in found if w != main_window) if g[2] > 1 and g[3] > 1]
+        if len(popups) == 1:
+            time.sleep(0.3)  # let its first paint finish
+            return popups[0]
+        if time.monotonic() > deadline:
+            raise AssertionError(f"expected one open popup, found {popups}")
+        time.sleep(0.1)
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+class DesktopTestCase(unittest.TestCase):
+    def start(self, size="1024x768x24", env=None, program_env=None):
+        """The program on a display of its own; returns the desktop and the program."""
+        desktop = Desktop(size=size, extra_env=env).__enter__()
+        program = desktop.start(PROGRAM, env=program_env)
+        # Cleanups run last first: the program has ended before its pipes are closed.
+        self.addCleanup(lambda: (program.stdout.close(), program.stderr.close()))
+        self.addCleanup(desktop.__exit__, None, None, None)
+        return desktop, program
+
+    def window(self, desktop, program):
+        try:
+            return desktop.wait_window(TITLE)
+        except AssertionError:
+            if program.poll() is not None:
+                self.fail(f"the program ended with {program.returncode}: {program.stderr.read()}")
+            raise
+
+    def assertAlive(self, program):
+        if program.poll() is not None:
+            self.fail(f"the program ended with {program.returncode}: {program.stderr.read()}")
+
+
+class ThemeTest(DesktopTestCase):
+    THEMES = [
+        ("reference", {}),
+        ("adwaita-dark", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}),
+        ("adwaita", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita"}),
+        ("high-contrast", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "HighContrast"}),
+    ]
+
+    def test_fields_lists_and_menus_read_at_least_4_5_to_1_under_every_theme(self):
+        for name, theme in self.THEMES:
+            with self.subTest(theme=name):
+                desktop, program = self.start(env=theme)
+                window = self.window(desktop, program)
+                x, y, _, _ = desktop.geometry(window)
+                left, top = x + BAND, y + BAND
+                shot = desktop.screenshot(os.path.join(ARTIFACTS, f"theme-{name}.png"))
+                for selector_top in SELECTOR_TOPS:
+                    # The field's text, inside its frame and left of the arrow button.
+                    ratio = text_contrast(shot, left + 54, top + selector_top + 3, 80, 15)
+                    self.assertGreaterEqual(ratio, 4.5, f"field at {selector_top}")
+
+                # The season's list, open, with the pointer over its second row.
+                desktop.run("xdotool", "mousemove", "--sync", str(left + 152), str(top + 115), "click", "1")
+                lx, ly, lw, lh = popup_geometry(desktop, window)
+                desktop.run("xdotool", "mousemove", "--sync", str(lx + lw // 2), str(ly + lh * 3 // 8))
+                time.sleep(0.5)
+                shot = desktop.screenshot(os.path.join(ARTIFACTS, f"theme-{name}-list.png"))
+                rows = 4
+                for row in range(rows):
+                    ratio = text_contrast(shot, lx + 2, ly + 2 + row * (lh - 4) // rows, lw - 4, (lh - 4) // rows)
+                    self.assertGreaterEqual(ratio, 4.5, f"list row {row + 1}")
+                desktop.run("xdotool", "key", "Escape")
+                wait_until_closed = time.monotonic() + 20
+                while len(desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz",
+                                      check=False).split()) > 1 and time.monotonic() < wait_until_closed:
+                    time.sleep(0.1)
+
+                # The field's own context menu: its one enabled item at least.
+                desktop.run("xdotool", "mousemove", "--sync", str(left + 70), str(top + 115), "click", "3")
+                mx, my, mw, mh = popup_geometry(desktop, window)
+                shot = desktop.screenshot(os.path.join(ARTIFACTS, f"theme-{name}-menu.png"))
+                self.assertGreaterEqual(text_contrast(shot, mx + 2, my + 2, mw - 4, mh - 4), 4.5, "menu")
+                self.assertAlive(program)
+
+
+class RussianTest(DesktopTestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.bus = a11y.start_bus()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.bus.stop()
+
+    def test_field_menu_speaks_russian_under_an_english_locale(self):
+        shown = []
+        listener = Atspi.EventListener.new(lambda event: event.detail1 and shown.append(event.source))
+        listener.register("object:state-changed:showing")
+        self.addCleanup(listener.deregister, "object:state-changed:showing")
+        desktop, program = self.start(env=a11y.ACCESSIBLE_ENV,
+                                      program_env={"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""})
+        app = a11y.find_application("prognoz")
+        combos = sorted((n for n in a11y.walk(app) if a11y.role(n) == "combo box"), key=lambda n: a11y.extents(n)[1])
+        self.assertEqual(len(combos), 5)
+        x, y, width, height = a11y.extents(combos[0])
+        desktop.run("xdotool", "mousemove", "--sync", str(x + width // 3), str(y + height // 2), "click", "3")
+
+        items = []
+        deadline = time.monotonic() + 10
+        while not items and time.monotonic() < deadline:
+            pump(0.1)
+            for menu in (n for n in shown if a11y.role(n) == "popup menu"):
+                menu.set_cache_mask(Atspi.Cache.NONE)
+                # An item's name ends in its shortcut after a tab, "Ctrl+C" in every language.
+                items = [n.get_name().partition("\t")[0] for n in a11y.walk(menu) if a11y.role(n) == "menu item"]
+        self.assertAlive(program)
+        self.assertIn("Копировать", items)
+        self.assertIn("Выделить всё", items)
+        self.assertEqual([item for item in items if re.search("[A-Za-z]", item)], [])
+
+
+class ScreenTest(DesktopTestCase):
+    def test_a_display_qt_cannot_paint_is_refused_with_one_line(self):
+        for depth, refused in [(8, True), (15, False), (16, False), (24, False)]:
+            with self.subTest(depth=depth):
+                desktop, program = self.start(size=f"1024x768x{depth}")
+                if refused:
+                    try:
+                        _, error = program.communicate(timeout=60)
+                    except subprocess.TimeoutExpired:
+                        self.fail("the program still runs on a display it cannot paint")
+                    self.assertEqual(program.returncode, 1, error)
+                    self.assertEqual(error.count("\n"), 1, error)
+                    self.assertRegex(error, r"^prognoz: cannot draw on this display: it has 8 bits per pixel")
+                else:
+                    self.window(desktop, program)
+                    self.assertAlive(program)
+
+    def test_photograph_is_smooth_at_fractional_scales(self):
+        for scale in ["1.25", "1.5", "1.75"]:
+            with self.subTest(scale=scale):
+                desktop, program = self.start(program_env={"QT_SCALE_FACTOR": scale})
+                x, y, _, _ = desktop.geometry(self.window(desktop, program))
+                shot = desktop.screenshot(os.path.join(ARTIFACTS, f"scale-{scale}.png"))
+                self.assertAlive(program)
+                # The photograph below the epigraph, a few pixels in from its edges; no forecast
+                # is shown yet. Copied pixels make neighbours equal: at 1.5 a third of them.
+                s = float(scale)
+                left, top = x + round((BAND + 212) * s), y + round((BAND + 80) * s)
+                right, bottom = x + round((BAND + 469) * s), y + round((BAND + 304) * s)
+                pairs = [(shot.pixel(px, py), shot.pixel(px + 1, py))
+                         for py in range(top, bottom) for px in range(left, right - 1)]
+                equal = sum(a == b for a, b in pairs) / len(pairs)
+                self.assertLess(equal, 0.06)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
