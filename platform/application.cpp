@@ -103,9 +103,11 @@ void RefuseScreenQtCannotPaint()
     std::_Exit(EXIT_FAILURE);
 }
 
-// The layout names the faces it was designed with. A face with the same metrics keeps the
-// designed widths; without one, the machine's own sans face stands in and the controls fit
-// their texts to their boxes.
+// The layout names the faces it was designed with. Liberation Sans and Arimo have Arial's
+// metrics, so the captions keep their designed widths; "MS Sans Serif" is a raster face that no
+// outline face matches, and the same face stands in for it at the raster sizes the form works out
+// (TForm). Without either, the machine's own sans face stands in and the controls fit their
+// texts to their boxes.
 void SubstituteDesignedFonts()
 {
     // The installed families only: asking for each name would have fontconfig resolve it

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-// A top-level window of fixed size with only minimise and close on its title bar. Its look
-// (colour, font, icon, title) comes from its stored layout. Where the desktop imposes a size
+// A top-level window of fixed size with only minimise and close on its title bar. Its colour,
+// font and title come from its stored layout; the derived form sets its icon in code. Where the desktop imposes a size
 // (maximised or full screen on Wayland) it takes that size, keeps its layout at the top left and
 // shows its background colour in the rest.
 class TForm : public QWidget
