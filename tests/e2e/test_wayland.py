@@ -284,17 +284,19 @@ class DesktopRequestTest(unittest.TestCase):
         box = blue_box(path)
         return box, Image.load(path) if box else None
 
-    def wait_for_window(self, program, size, name):
-        """Waits until the window shows at that size; its blue box and the forecast's pixels."""
+    def wait_for_window(self, program, size, name, forecast=None):
+        """Waits until the window shows at that size, the same in two screenshots in a row (one
+        may catch the compositor halfway through drawing a frame), and with that forecast where
+        one is given; its blue box and the forecast's pixels."""
         seen = {}
 
         def shown():
+            last = seen.get("results")
             seen["box"], image = self.look(name)
-            if not seen["box"] or seen["box"][2:] != size:
-                return False
-            seen["results"] = results(seen["box"], image)
-            return True
-        program.wait_until(shown, lambda: f"the window shows at {size} (its blue box: {seen.get('box')})")
+            seen["results"] = results(seen["box"], image) if seen["box"] and seen["box"][2:] == size else None
+            return seen["results"] is not None and seen["results"] == last and forecast in (None, last)
+        program.wait_until(shown, lambda: f"the window shows at {size}" + (" with its forecast" if forecast else "")
+                           + f" (its blue box: {seen.get('box')})")
         return seen["box"], seen["results"]
 
     def test_no_request_ends_the_program_or_loses_its_forecast(self):
@@ -319,12 +321,9 @@ class DesktopRequestTest(unittest.TestCase):
         seen = {}
 
         def forecast_shown():
-            seen["box"], image = self.look(f"{slug}-forecast")
-            if not seen["box"] or seen["box"][2:] != own:
-                return False
-            seen["results"] = results(seen["box"], image)
+            seen["box"], seen["results"] = self.wait_for_window(program, own, f"{slug}-forecast")
             return seen["results"] != empty
-        program.wait_until(forecast_shown, lambda: f"a forecast is shown (the window's blue box: {seen['box']})")
+        program.wait_until(forecast_shown, "a forecast is shown")
         box, forecast = seen["box"], seen["results"]
 
         start = len(program.output())
@@ -338,12 +337,10 @@ class DesktopRequestTest(unittest.TestCase):
             self.assertTrue(offered - {(0, 0), (WIDTH + 2 * FRAME, HEIGHT + BAR + FRAME)},
                             "the compositor offered no other size")
         if imposed != own:
-            box, shown = self.wait_for_window(program, imposed, f"{slug}-imposed")
+            box, _ = self.wait_for_window(program, imposed, f"{slug}-imposed", forecast)
             self.assertEqual(box[:2], (0, 0) if imposed == FULL_SCREEN else (FRAME, BAR))
-            self.assertEqual(shown, forecast, "the forecast changed")
             request(box, self.compositor, program)
-        box, shown = self.wait_for_window(program, own, f"{slug}-after")
-        self.assertEqual(shown, forecast, "the forecast changed")
+        self.wait_for_window(program, own, f"{slug}-after", forecast)
         program.check_running()
 
     def size_chosen(self, program, start):
