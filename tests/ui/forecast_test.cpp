@@ -8,6 +8,7 @@
 #include "platform/text.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -266,7 +267,9 @@ private slots:
         auto* notice = window->findChild<TNotification*>();
         QVERIFY(notice);
         QList<QString> announced;
-        ShowWatch watch(notice, [&] { announced.append(notice->accessibleName()); });
+        auto* message = notice->findChild<QLabel*>();
+        QVERIFY(message);
+        ShowWatch watch(notice, [&] { announced.append(message->text()); });
         pick(window->Season_year, 3);   // winter
         pick(window->Season_year, 3);
         QTest::mouseClick(window->Result_calk_string1, Qt::LeftButton, {}, QPoint(2, 2));
