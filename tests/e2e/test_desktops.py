@@ -3,14 +3,13 @@ an English locale, a screen of 256 colours, fractional scales. Judged from the s
 from what the accessibility bus shows; screenshots are kept with the test's artifacts."""
 import os
 import re
-import subprocess
 import sys
 import time
 import unittest
 from collections import Counter
 
 import accessibility as a11y
-from desktop import Desktop
+from desktop import Desktop, output_of
 from gi.repository import Atspi, GLib
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
@@ -67,25 +66,20 @@ def pump(seconds):
 
 class DesktopTestCase(unittest.TestCase):
     def start(self, size="1024x768x24", env=None, program_env=None):
-        """The program on a display of its own; returns the desktop and the program."""
-        desktop = Desktop(size=size, extra_env=env).__enter__()
-        program = desktop.start(PROGRAM, env=program_env)
-        # Cleanups run last first: the program has ended before its pipes are closed.
-        self.addCleanup(lambda: (program.stdout.close(), program.stderr.close()))
+        """The program on a display of its own; returns the desktop and the program. The program's
+        output is kept in the artefacts folder, and every wait fails at once if it has ended."""
+        self.starts = getattr(self, "starts", 0) + 1
+        name = f"{self.id().rsplit('.', 1)[-1]}-{self.starts}"
+        desktop = Desktop(size=size, extra_env=env, artifacts=ARTIFACTS, name=name).__enter__()
         self.addCleanup(desktop.__exit__, None, None, None)
+        program = desktop.start(PROGRAM, env=program_env)
         return desktop, program
 
     def window(self, desktop, program):
-        try:
-            return desktop.wait_window(TITLE)
-        except AssertionError:
-            if program.poll() is not None:
-                self.fail(f"the program ended with {program.returncode}: {program.stderr.read()}")
-            raise
+        return desktop.wait_window(TITLE)
 
-    def assertAlive(self, program):
-        if program.poll() is not None:
-            self.fail(f"the program ended with {program.returncode}: {program.stderr.read()}")
+    def assertAlive(self, desktop):
+        desktop.check()
 
 
 class ThemeTest(DesktopTestCase):
@@ -130,7 +124,7 @@ class ThemeTest(DesktopTestCase):
                 mx, my, mw, mh = popup_geometry(desktop, window)
                 shot = desktop.screenshot(os.path.join(ARTIFACTS, f"theme-{name}-menu.png"))
                 self.assertGreaterEqual(text_contrast(shot, mx + 2, my + 2, mw - 4, mh - 4), 4.5, "menu")
-                self.assertAlive(program)
+                self.assertAlive(desktop)
 
 
 class RussianTest(DesktopTestCase):
@@ -163,7 +157,7 @@ class RussianTest(DesktopTestCase):
                 menu.set_cache_mask(Atspi.Cache.NONE)
                 # An item's name ends in its shortcut after a tab, "Ctrl+C" in every language.
                 items = [n.get_name().partition("\t")[0] for n in a11y.walk(menu) if a11y.role(n) == "menu item"]
-        self.assertAlive(program)
+        self.assertAlive(desktop)
         self.assertIn("Копировать", items)
         self.assertIn("Выделить всё", items)
         self.assertEqual([item for item in items if re.search("[A-Za-z]", item)], [])
@@ -175,16 +169,14 @@ class ScreenTest(DesktopTestCase):
             with self.subTest(depth=depth):
                 desktop, program = self.start(size=f"1024x768x{depth}")
                 if refused:
-                    try:
-                        _, error = program.communicate(timeout=60)
-                    except subprocess.TimeoutExpired:
-                        self.fail("the program still runs on a display it cannot paint")
+                    desktop.wait_exit(program)
+                    error = output_of(program)
                     self.assertEqual(program.returncode, 1, error)
                     self.assertEqual(error.count("\n"), 1, error)
                     self.assertRegex(error, r"^prognoz: cannot draw on this display: it has 8 bits per pixel")
                 else:
                     self.window(desktop, program)
-                    self.assertAlive(program)
+                    self.assertAlive(desktop)
 
     def test_photograph_is_smooth_at_fractional_scales(self):
         for scale in ["1.25", "1.5", "1.75"]:
@@ -192,7 +184,7 @@ class ScreenTest(DesktopTestCase):
                 desktop, program = self.start(program_env={"QT_SCALE_FACTOR": scale})
                 x, y, _, _ = desktop.geometry(self.window(desktop, program))
                 shot = desktop.screenshot(os.path.join(ARTIFACTS, f"scale-{scale}.png"))
-                self.assertAlive(program)
+                self.assertAlive(desktop)
                 # The photograph below the epigraph, a few pixels in from its edges; no forecast
                 # is shown yet. Copied pixels make neighbours equal: at 1.5 a third of them.
                 s = float(scale)
