@@ -4,13 +4,12 @@ from what the accessibility bus shows; screenshots are kept with the test's arti
 import os
 import re
 import sys
-import time
 import unittest
 from collections import Counter
 
 import accessibility as a11y
 from desktop import Desktop, output_of
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 TITLE = "Прогноз погоды"
@@ -41,27 +40,30 @@ def text_contrast(shot, left, top, width, height):
     return max(contrast(background, p) for p in pixels)
 
 
-def popup_geometry(desktop, main_window, timeout=20):
+def settled_screenshot(desktop, path):
+    """A screenshot once the screen has stopped changing: two in a row alike, so that a window
+    just opened, or a row just under the pointer, is painted whole."""
+    last = [desktop.screenshot(path)]
+
+    def settled():
+        shot = desktop.screenshot(path)
+        alike, last[0] = shot.data == last[0].data, shot
+        return alike
+    desktop.wait_until(settled, "the screen stops changing")
+    return last[0]
+
+
+def popups(desktop, main_window):
+    """The program's other windows on screen (an open list or menu), as geometries."""
+    found = desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz", check=False).split()
+    return [g for g in (desktop.geometry(w) for w in found if w != main_window) if g[2] > 1 and g[3] > 1]
+
+
+def popup_geometry(desktop, main_window):
     """Where the open popup (list or menu) is, once it shows: the program's one other window."""
-    deadline = time.monotonic() + timeout
-    while True:
-        found = desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz", check=False).split()
-        popups = [g for g in (desktop.geometry(w) for w in found if w != main_window) if g[2] > 1 and g[3] > 1]
-        if len(popups) == 1:
-            time.sleep(0.3)  # let its first paint finish
-            return popups[0]
-        if time.monotonic() > deadline:
-            raise AssertionError(f"expected one open popup, found {popups}")
-        time.sleep(0.1)
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
+    found = desktop.wait_until(lambda: (lambda open: open if len(open) == 1 else None)(popups(desktop, main_window)),
+                               "one popup is open")
+    return found[0]
 
 
 class DesktopTestCase(unittest.TestCase):
@@ -97,7 +99,7 @@ class ThemeTest(DesktopTestCase):
                 window = self.window(desktop, program)
                 x, y, _, _ = desktop.geometry(window)
                 left, top = x + BAND, y + BAND
-                shot = desktop.screenshot(os.path.join(ARTIFACTS, f"theme-{name}.png"))
+                shot = settled_screenshot(desktop, os.path.join(ARTIFACTS, f"theme-{name}.png"))
                 for selector_top in SELECTOR_TOPS:
                     # The field's text, inside its frame and left of the arrow button.
                     ratio = text_contrast(shot, left + 54, top + selector_top + 3, 80, 15)
@@ -107,22 +109,18 @@ class ThemeTest(DesktopTestCase):
                 desktop.run("xdotool", "mousemove", "--sync", str(left + 152), str(top + 115), "click", "1")
                 lx, ly, lw, lh = popup_geometry(desktop, window)
                 desktop.run("xdotool", "mousemove", "--sync", str(lx + lw // 2), str(ly + lh * 3 // 8))
-                time.sleep(0.5)
-                shot = desktop.screenshot(os.path.join(ARTIFACTS, f"theme-{name}-list.png"))
+                shot = settled_screenshot(desktop, os.path.join(ARTIFACTS, f"theme-{name}-list.png"))
                 rows = 4
                 for row in range(rows):
                     ratio = text_contrast(shot, lx + 2, ly + 2 + row * (lh - 4) // rows, lw - 4, (lh - 4) // rows)
                     self.assertGreaterEqual(ratio, 4.5, f"list row {row + 1}")
                 desktop.run("xdotool", "key", "Escape")
-                wait_until_closed = time.monotonic() + 20
-                while len(desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz",
-                                      check=False).split()) > 1 and time.monotonic() < wait_until_closed:
-                    time.sleep(0.1)
+                desktop.wait_until(lambda: not popups(desktop, window), "the list closes")
 
                 # The field's own context menu: its one enabled item at least.
                 desktop.run("xdotool", "mousemove", "--sync", str(left + 70), str(top + 115), "click", "3")
                 mx, my, mw, mh = popup_geometry(desktop, window)
-                shot = desktop.screenshot(os.path.join(ARTIFACTS, f"theme-{name}-menu.png"))
+                shot = settled_screenshot(desktop, os.path.join(ARTIFACTS, f"theme-{name}-menu.png"))
                 self.assertGreaterEqual(text_contrast(shot, mx + 2, my + 2, mw - 4, mh - 4), 4.5, "menu")
                 self.assertAlive(desktop)
 
@@ -149,14 +147,16 @@ class RussianTest(DesktopTestCase):
         x, y, width, height = a11y.extents(combos[0])
         desktop.run("xdotool", "mousemove", "--sync", str(x + width // 3), str(y + height // 2), "click", "3")
 
-        items = []
-        deadline = time.monotonic() + 10
-        while not items and time.monotonic() < deadline:
-            pump(0.1)
+        def menu_items():
+            a11y.dispatch_events()
             for menu in (n for n in shown if a11y.role(n) == "popup menu"):
                 menu.set_cache_mask(Atspi.Cache.NONE)
                 # An item's name ends in its shortcut after a tab, "Ctrl+C" in every language.
                 items = [n.get_name().partition("\t")[0] for n in a11y.walk(menu) if a11y.role(n) == "menu item"]
+                if items:
+                    return items
+            return None
+        items = desktop.wait_until(menu_items, "the field's menu shows its items")
         self.assertAlive(desktop)
         self.assertIn("Копировать", items)
         self.assertIn("Выделить всё", items)
@@ -183,7 +183,7 @@ class ScreenTest(DesktopTestCase):
             with self.subTest(scale=scale):
                 desktop, program = self.start(program_env={"QT_SCALE_FACTOR": scale})
                 x, y, _, _ = desktop.geometry(self.window(desktop, program))
-                shot = desktop.screenshot(os.path.join(ARTIFACTS, f"scale-{scale}.png"))
+                shot = settled_screenshot(desktop, os.path.join(ARTIFACTS, f"scale-{scale}.png"))
                 self.assertAlive(desktop)
                 # The photograph below the epigraph, a few pixels in from its edges; no forecast
                 # is shown yet. Copied pixels make neighbours equal: at 1.5 a third of them.

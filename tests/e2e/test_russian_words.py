@@ -3,12 +3,11 @@ name, description or text on the accessibility bus mixes Latin and Cyrillic lett
 (speech reads a Latin letter inside a Russian word in English, braille shows another letter). The
 window draws the Latin p where its stored texts have it; what it hands over must not."""
 import sys
-import time
 import unittest
 
 import accessibility as a11y
 from desktop import Desktop
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi
 from words import mixed_script_words
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
@@ -28,16 +27,6 @@ def readable_texts(node):
     return texts
 
 
-def pump(seconds):
-    """Lets the accessibility events that arrive meanwhile reach their listeners."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
 class RussianWordsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -53,24 +42,24 @@ class RussianWordsTest(unittest.TestCase):
         cls.bus.stop()
 
     def setUp(self):
-        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()
+        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV, artifacts=ARTIFACTS,
+                               name="russian-words-" + self._testMethodName).__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
         self.program = self.desktop.start(PROGRAM)
         self.window = self.desktop.wait_window(TITLE)
-        self.app = a11y.find_application("prognoz")
+        self.app = a11y.find_application("prognoz", check=self.desktop.check)
         self.desktop.run("xdotool", "windowfocus", "--sync", self.window)
 
     def tearDown(self):
         self.assertIsNone(self.program.poll(), "the program ended by itself")
 
-    def wait_for(self, condition, what, timeout=10):
-        deadline = time.monotonic() + timeout
-        while not (found := condition()):
-            self.assertIsNone(self.program.poll(), f"the program ended before {what}")
-            if time.monotonic() > deadline:
-                self.fail(f"timed out waiting until {what}")
-            pump(0.1)
-        return found
+    def wait_for(self, condition, what):
+        """condition()'s first true value, with the accessibility events handed on between tries;
+        fails at once if the program has ended."""
+        def handled():
+            a11y.dispatch_events()
+            return condition()
+        return self.desktop.wait_until(handled, what)
 
     def find(self, role, where=None):
         return [n for n in a11y.walk(where or self.app) if a11y.role(n) == role]
