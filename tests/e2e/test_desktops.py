@@ -3,6 +3,7 @@ an English locale, a screen of 256 colours, fractional scales. Judged from the s
 from what the accessibility bus shows; screenshots are kept with the test's artifacts."""
 import os
 import re
+import subprocess
 import sys
 import unittest
 from collections import Counter
@@ -56,7 +57,17 @@ def settled_screenshot(desktop, path):
 def popups(desktop, main_window):
     """The program's other windows on screen (an open list or menu), as geometries."""
     found = desktop.run("xdotool", "search", "--onlyvisible", "--class", "prognoz", check=False).split()
-    return [g for g in (desktop.geometry(w) for w in found if w != main_window) if g[2] > 1 and g[3] > 1]
+    shown = []
+    for window in found:
+        if window == main_window:
+            continue
+        try:
+            geometry = desktop.geometry(window)
+        except subprocess.CalledProcessError:
+            continue  # closed since the search found it
+        if geometry[2] > 1 and geometry[3] > 1:
+            shown.append(geometry)
+    return shown
 
 
 def popup_geometry(desktop, main_window):
