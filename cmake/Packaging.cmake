@@ -1,5 +1,5 @@
-# Installing the program as a desktop application (cmake --install), and its Debian package
-# (cpack in the build tree). Everything the desktop shows of the program is filed under one
+# Installing the program as a desktop application (cmake --install; the Debian package in debian/
+# installs the same way). Everything the desktop shows of the program is filed under one
 # application id, the one its windows carry (ui/program.h).
 include(GNUInstallDirs)
 
@@ -25,9 +25,10 @@ endforeach()
 add_custom_target(prognoz_icons ALL DEPENDS ${prognoz_icons})
 
 # The manual page and the changelog go compressed, as Debian keeps them (gzip -n: no name or
-# time stamp inside, so the same sources give the same bytes).
+# time stamp inside, so the same sources give the same bytes). The changelog is the Debian
+# package's: the program is packaged where it is made, so the two are one.
 set(prognoz_compressed)
-foreach(document doc/prognoz.1 doc/changelog)
+foreach(document doc/prognoz.1 debian/changelog)
   get_filename_component(name ${document} NAME)
   set(copy ${PROJECT_BINARY_DIR}/doc/${name})
   add_custom_command(
@@ -41,22 +42,14 @@ endforeach()
 add_custom_target(prognoz_documents ALL DEPENDS ${prognoz_compressed})
 
 # The changelog's latest entry names the version the package carries.
-file(STRINGS ${PROJECT_SOURCE_DIR}/doc/changelog latest_entry LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog latest_entry LIMIT_COUNT 1)
 if(NOT latest_entry MATCHES "^prognoz \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "doc/changelog's latest entry is not for version ${PROJECT_VERSION}: ${latest_entry}")
+  message(FATAL_ERROR "debian/changelog's latest entry is not for version ${PROJECT_VERSION}: ${latest_entry}")
 endif()
 
 install(TARGETS prognoz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (cpack strips) also drops the compilers' version notes, as Debian's own
-# packaging does.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/prognoz\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
 install(FILES ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -65,27 +58,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.metainfo.xml
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 # The photograph's licence asks for its credit to travel with the program.
 install(FILES ${PROJECT_SOURCE_DIR}/assets/PHOTO-LICENSE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME prognoz)
-set(CPACK_PACKAGE_CONTACT "Prognoz pogody authors <authors@prognozpogody.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "folk-rule weather forecast")
-# The long description below the summary line; CPack indents it as Debian wants.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pick five observations (the season, the present weather, how long it has
-held, the barometer and how quickly it changes) and a fixed table of folk
-rules gives a short forecast in Russian.")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The packaged program carries no symbols or debugging sections.
-set(CPACK_STRIP_FILES ON)
-# The libraries (Qt 6 widgets, libjpeg) come from dpkg-shlibdeps with the versions this build
-# needs; the fonts and Qt's own Russian texts (its dialogs' and menus' words) are not linked, so
-# they are named here. Without the Wayland plugin Qt falls back to X11 (Xwayland), so it is only
-# recommended.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-include(CPack)
 
 if(PROGNOZ_BUILD_TESTS)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/install ${PROJECT_BINARY_DIR}/tests/install)

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TextTest : public QObject
 {
     Q_OBJECT
@@ -25,14 +27,14 @@ void TextTest::The_latin_p_in_a_russian_word_becomes_the_russian_er_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("russian");
-    QTest::newRow("inside a word") << u"Хоpошая"_qs << u"Хорошая"_qs;
-    QTest::newRow("capital") << u"Pост"_qs << u"Рост"_qs;
-    QTest::newRow("several words") << u"баpометp начинает быстpо"_qs << u"барометр начинает быстро"_qs;
-    QTest::newRow("a latin word keeps its p") << u"pop Хоpошая pop"_qs << u"pop Хорошая pop"_qs;
-    QTest::newRow("a word broken by a hyphen") << u"пеpи-од p"_qs << u"пери-од p"_qs;
-    QTest::newRow("blanks and punctuation kept") << u"  пpизнак дождя.  "_qs << u"  признак дождя.  "_qs;
+    QTest::newRow("inside a word") << u"Хоpошая"_s << u"Хорошая"_s;
+    QTest::newRow("capital") << u"Pост"_s << u"Рост"_s;
+    QTest::newRow("several words") << u"баpометp начинает быстpо"_s << u"барометр начинает быстро"_s;
+    QTest::newRow("a latin word keeps its p") << u"pop Хоpошая pop"_s << u"pop Хорошая pop"_s;
+    QTest::newRow("a word broken by a hyphen") << u"пеpи-од p"_s << u"пери-од p"_s;
+    QTest::newRow("blanks and punctuation kept") << u"  пpизнак дождя.  "_s << u"  признак дождя.  "_s;
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("no other latin letter changes") << u"xoчy"_qs << u"xoчy"_qs;
+    QTest::newRow("no other latin letter changes") << u"xoчy"_s << u"xoчy"_s;
 }
 
 void TextTest::The_latin_p_in_a_russian_word_becomes_the_russian_er()
