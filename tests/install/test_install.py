@@ -1,6 +1,7 @@
 """The installed program as the desktop finds it: its desktop entry, metainfo and icons under one
-application id, each accepted by the desktop's own validators; and the Debian package, which
-Debian's checker accepts, names what it needs, installs into an empty system root and starts."""
+application id, each accepted by the desktop's own validators; and the Debian package, built from
+the source package as a distribution builds it, which Debian's checker accepts, names what it
+needs, installs into an empty system root and starts."""
 import configparser
 import os
 import shutil
@@ -12,14 +13,22 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from desktop import Desktop  # noqa: E402
 
-WAY, BUILD, DRAWING, APP_ID, SCRATCH = sys.argv[1:6]
+WAY, SOURCE, BUILD, DRAWING, APP_ID, SCRATCH = sys.argv[1:7]
 TITLE = "Прогноз погоды"
 ICON_SIZES = [32, 64, 128, 256]
 
 
-def run(*command, **options):
-    return subprocess.run(list(command), check=True, capture_output=True, text=True,
-                          timeout=240, **options).stdout
+# dpkg looks for the system's own programs (ldconfig, start-stop-daemon) on the PATH, and an
+# ordinary user's PATH on Debian has no sbin folders.
+SYSTEM_PATH = os.pathsep.join([os.environ.get("PATH", ""), "/usr/sbin", "/sbin"])
+
+
+def run(*command, timeout=240, **options):
+    done = subprocess.run(list(command), capture_output=True, text=True, timeout=timeout, **options)
+    if done.returncode != 0:
+        raise AssertionError(f"{' '.join(command)} ended with exit status {done.returncode}:\n"
+                             f"{done.stdout[-20000:]}{done.stderr[-20000:]}")
+    return done.stdout
 
 
 def rgba(path, scale_percent=100):
@@ -101,24 +110,57 @@ class TreeTest(ScratchTest):
         InstalledTree(self, os.path.join(SCRATCH, "usr")).check()
 
 
+def source_files(root):
+    """The files of the source tree as its repository has them (the developer's changes included),
+    without build folders or anything git ignores; every file below root if it is no checkout."""
+    listed = subprocess.run(["git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                            capture_output=True, text=True)
+    if listed.returncode == 0:
+        return [name for name in listed.stdout.split("\0") if name and os.path.lexists(os.path.join(root, name))]
+    return [os.path.relpath(os.path.join(folder, name), root) for folder, _, names in os.walk(root)
+            for name in names]
+
+
+# A distribution whose compiler or flags fortify at level 3 (Ubuntu's, Arch's): the build must
+# keep their level and not define the macro a second time, which warnings as errors would refuse.
+DISTRIBUTION_FLAGS = {"DEB_CPPFLAGS_SET": "-Wdate-time -Wp,-D_FORTIFY_SOURCE=3",
+                      "DEB_CXXFLAGS_APPEND": "-Werror"}
+
+
 class PackageTest(ScratchTest):
-    def test_debian_package_names_its_needs_installs_and_starts(self):
-        run("cpack", "-G", "DEB", "-B", SCRATCH, "--config", os.path.join(BUILD, "CPackConfig.cmake"))
-        packages = [name for name in os.listdir(SCRATCH) if name.endswith(".deb")]
-        self.assertEqual(len(packages), 1, packages)
+    def test_debian_package_builds_from_source_names_its_needs_installs_and_starts(self):
+        # Built as a distribution builds it: from a copy of the sources, by dpkg-buildpackage,
+        # source and binary, with another distribution's flags and warnings as errors.
+        tree = os.path.join(SCRATCH, "prognoz")
+        for name in source_files(SOURCE):
+            os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
+            shutil.copy2(os.path.join(SOURCE, name), os.path.join(tree, name), follow_symlinks=False)
+        env = dict(os.environ, PATH=SYSTEM_PATH, **DISTRIBUTION_FLAGS)
+        for variable in ["DEB_BUILD_OPTIONS", "DEB_BUILD_MAINT_OPTIONS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS"]:
+            env.pop(variable, None)
+        build_log = run("dpkg-buildpackage", "-us", "-uc", "-j2", cwd=tree, env=env, timeout=1500)
+        self.assertIn("-Wp,-D_FORTIFY_SOURCE=3", build_log)
+        self.assertNotIn("-D_FORTIFY_SOURCE=2", build_log)
+
+        packages = sorted(name for name in os.listdir(SCRATCH) if name.endswith(".deb"))
+        self.assertEqual([name.split("_")[0] for name in packages], ["prognoz", "prognoz-dbgsym"], packages)
         package = os.path.join(SCRATCH, packages[0])
+        changes = [os.path.join(SCRATCH, name) for name in os.listdir(SCRATCH) if name.endswith(".changes")]
+        self.assertEqual(len(changes), 1, changes)
 
         depends = run("dpkg-deb", "-f", package, "Depends")
         names = {alternative.split()[0] for alternative in depends.replace("|", ",").split(",")}
-        for needed in ["libqt6widgets6", "libqt6gui6", "libjpeg62-turbo", "fonts-liberation2",
-                       "qt6-translations-l10n"]:
+        for needed in ["libqt6widgets6", "libqt6gui6", "libjpeg62-turbo", "fonts-liberation2", "qt6-qpa-plugins"]:
             self.assertIn(needed, names, depends)
-        self.assertEqual(run("dpkg-deb", "-f", package, "Recommends").strip(), "qt6-wayland")
+        # The program copes without Qt's own Russian texts and without the Wayland plugin.
+        self.assertNotIn("qt6-translations-l10n", names, depends)
+        self.assertEqual(run("dpkg-deb", "-f", package, "Recommends").strip(), "qt6-translations-l10n, qt6-wayland")
 
-        # Debian's own checker finds no error and nothing to warn of (the information tags are
-        # shown, not judged: a test build is neither optimised nor fortified).
-        checked = subprocess.run(["lintian", "--display-info", "--fail-on", "error,warning", package],
-                                 capture_output=True, text=True, timeout=240)
+        # Debian's checker, on the source package, the binary and the upload alike, finds no error
+        # and nothing to warn of; its information and pedantic tags are shown, not judged (they
+        # are fixed or explained in debian/source/lintian-overrides).
+        checked = subprocess.run(["lintian", "--display-info", "--pedantic", "--fail-on", "error,warning",
+                                  changes[0]], capture_output=True, text=True, timeout=600)
         print(checked.stdout, file=sys.stderr)
         findings = [line for line in checked.stdout.splitlines() if line.startswith(("E:", "W:"))]
         self.assertEqual((checked.returncode, findings), (0, []), checked.stdout + checked.stderr)
@@ -132,7 +174,8 @@ class PackageTest(ScratchTest):
         for folder in ["var/lib/dpkg/info", "var/lib/dpkg/updates"]:
             os.makedirs(os.path.join(root, folder))
         open(os.path.join(root, "var/lib/dpkg/status"), "w").close()
-        run("dpkg", "--root", root, "--force-depends", "--force-not-root", "--install", package)
+        run("dpkg", "--root", root, "--force-depends", "--force-not-root", "--install", package,
+            env=dict(os.environ, PATH=SYSTEM_PATH))
         self.assertIn("ii  prognoz", run("dpkg", "--root", root, "--list", "prognoz"))
         entry = InstalledTree(self, os.path.join(root, "usr")).check()
 
