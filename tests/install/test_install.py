@@ -142,9 +142,9 @@ class PackageTest(ScratchTest):
         self.assertIn("-Wp,-D_FORTIFY_SOURCE=3", build_log)
         self.assertNotIn("-D_FORTIFY_SOURCE=2", build_log)
 
-        packages = sorted(name for name in os.listdir(SCRATCH) if name.endswith(".deb"))
-        self.assertEqual([name.split("_")[0] for name in packages], ["prognoz", "prognoz-dbgsym"], packages)
-        package = os.path.join(SCRATCH, packages[0])
+        packages = {name.split("_")[0]: name for name in os.listdir(SCRATCH) if name.endswith(".deb")}
+        self.assertEqual(sorted(packages), ["prognoz", "prognoz-dbgsym"], packages)
+        package = os.path.join(SCRATCH, packages["prognoz"])
         changes = [os.path.join(SCRATCH, name) for name in os.listdir(SCRATCH) if name.endswith(".changes")]
         self.assertEqual(len(changes), 1, changes)
 
