@@ -46,6 +46,10 @@ COPY = ["-M", "ctrl", "-M", "shift", "-k", "c", "-m", "shift", "-m", "ctrl"]
 PROTOCOL_LINE = re.compile(r"^\[ *\d+\.\d+\] ")
 
 
+class CommandFailed(Exception):
+    """A tool the test runs said it failed."""
+
+
 class Sway:
     """A headless compositor of its own with its clients; use as a context manager."""
 
@@ -140,14 +144,20 @@ class Sway:
                                    f"(protocol lines left out, all in {process.log}):\n" + "\n".join(own[-60:]))
 
     def wait_until(self, condition, what):
-        return wait_until(condition, what, DEADLINE, self.check)
+        """condition()'s first true value; what may be a function, to say what was last seen."""
+        try:
+            return wait_until(condition, "", DEADLINE, self.check)
+        except ProgramEnded:
+            raise
+        except AssertionError:
+            raise AssertionError(f"gave up waiting until {what() if callable(what) else what}") from None
 
     def run(self, *command, check=True, text=True, **options):
         self.check()
         done = subprocess.run(list(command), env=self.env, cwd=self.scratch, capture_output=True, text=text,
                               timeout=DEADLINE, **self.ids, **options)
         if check and done.returncode != 0:
-            raise AssertionError(f"{command} failed with status {done.returncode}: {done.stderr}")
+            raise CommandFailed(f"{command} failed with status {done.returncode}: {done.stderr}")
         return done.stdout
 
     def serve_clipboard(self, text):
