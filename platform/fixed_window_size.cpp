@@ -11,10 +11,11 @@
 // sizes, acknowledges it, and draws the next frame at the kept size before the widget hears of
 // any new state. A compositor that maximises or makes full screen ends a program whose frame
 // has another size than it asked for; a tiling compositor leaves the rest of its tile showing
-// what lies behind. So the least and largest sizes are lifted as that call arrives. They go to
-// the compositor only with the next frame, which the window draws once it has taken the size:
-// by then they are declared again if the size is the designed one, and the compositor never
-// sees them lifted while the window has its own size.
+// what lies behind. So the least and largest sizes are lifted as such a call arrives (which call
+// it is cannot be told from outside), and declared again before the window draws its next frame
+// if it still has its designed size. Qt hands each change of them to the compositor at once: the
+// compositor sees them lifted for as long as the call takes, and declared whenever the window
+// has its own size.
 namespace {
 
 bool isPlatformWindow(const QObject* object)
