@@ -2,7 +2,6 @@
 
 #include <QDynamicPropertyChangeEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 
 namespace {
 
@@ -54,21 +53,11 @@ void applyFontHeight(QWidget* widget)
     widget->setFont(font);
 }
 
-// On Wayland the compositor may impose a size: the whole screen when it maximises a window or
-// makes it full screen, whatever size hints the window gives, and the window's next frame must
-// have exactly that size or the compositor ends its connection. Qt 6.4 keeps a window inside its
-// minimum and maximum sizes when it takes a size from the compositor, and tells the widget of
-// the new state only after it has acknowledged the size, too late to lift a maximum there. So on
-// Wayland the form sets no maximum. Qt's own title bar there offers maximise whatever the flags.
-bool compositorImposesSizes()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 }  // namespace
 
-TForm::TForm(QWidget* parent)
+TForm::TForm(QWidget* parent, FixedWindowSize::Sizes sizes)
     : QWidget(parent, formFlags)
+    , sizes_(sizes)
 {
 }
 
@@ -82,11 +71,6 @@ bool TForm::event(QEvent* event)
     if (event->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontHeight")
         applyFontHeight(this);
-    // Without a maximum the frame's edges would stretch the window: only the compositor's
-    // maximised and full-screen states may change its size, and it returns to its own after them.
-    if (event->type() == QEvent::Resize && designedSize_.isValid() && size() != designedSize_ &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(designedSize_);
     return QWidget::event(event);
 }
 
@@ -95,13 +79,6 @@ void TForm::Loaded()
     for (QWidget* child : findChildren<QWidget*>())
         applyFontHeight(child);
     loading_ = false;
-    if (compositorImposesSizes()) {
-        // A larger size only widens the window's background beyond the laid-out client area.
-        designedSize_ = size();
-        setMinimumSize(designedSize_);
-    } else {
-        // Equal minimum and maximum sizes also tell the window manager not to offer maximise.
-        setFixedSize(size());
-    }
+    new FixedWindowSize(this, sizes_);
     show();
 }

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "platform/fixed_window_size.h"
+
 #include <QWidget>
 
 // A top-level window of fixed size with only minimise and close on its title bar. Its colour,
-// font and title come from its stored layout; the derived form sets its icon in code. Where the desktop imposes a size
-// (maximised or full screen on Wayland) it takes that size, keeps its layout at the top left and
-// shows its background colour in the rest.
+// font and title come from its stored layout; the derived form sets its icon in code. Where the
+// desktop imposes another size anyway (maximised, full screen or tiled on Wayland) it takes that
+// size, keeps its layout at the top left, clipped where the size is smaller, and shows its
+// background colour in the rest.
 class TForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm(QWidget* parent = nullptr);
+    // sizes: whether the windowing system keeps the window at the size it declares.
+    explicit TForm(QWidget* parent = nullptr,
+                   FixedWindowSize::Sizes sizes = FixedWindowSize::PlatformSizes());
 
     // True from construction until Loaded(): the stored layout is still being applied.
     bool Loading() const;
@@ -23,11 +28,11 @@ protected:
 
     // For the derived form's constructor, right after its stored layout has been applied:
     // gives each control the font height the layout stores in its "fontHeight" property,
-    // fixes the window at the size the layout gave it and shows it, as the layout asks.
+    // declares the size the layout gave the window as its fixed size and shows it, as the
+    // layout asks.
     void Loaded();
 
 private:
     bool loading_ = true;
-    // The size the layout gave, where the platform may impose another (an invalid size elsewhere).
-    QSize designedSize_;
+    FixedWindowSize::Sizes sizes_;
 };
