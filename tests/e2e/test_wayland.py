@@ -4,9 +4,11 @@ In a headless compositor, at an output scale of 1 and of 2, it opens its window 
 application id and title the desktop knows it by, draws at the output's density, and shows the
 layout. In a compositor shown on an X display, where the test clicks and presses keys as a person
 does, no request to change the window's size (Qt's own title bar, the compositor's keys) ends the
-program or loses its forecast, and the window comes back to its size afterwards.
-The screenshots and the program's output (with its Wayland protocol log) are kept with the test's
-artifacts."""
+program or loses its forecast, and the window comes back to its size afterwards. Every click,
+key and drag is confirmed received (from the program's Wayland log, or the compositor's answer to
+it) before its outcome is judged, and no screenshot is judged before the pointer is confirmed away
+from what is compared. The screenshots and the program's output (with its Wayland protocol log)
+are kept with the test's artifacts."""
 import collections
 import os
 import re
@@ -142,8 +144,8 @@ class Compositor:
              f"--scale={self.scale}", "--socket=wayland-test", "--idle-time=0", "--debug"],
             env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
         try:
-            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")), "the compositor is listening",
-                       check=self.check_running)
+            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
+                       "the compositor is listening", check=self.check_running)
         except BaseException:
             self.__exit__()
             raise
@@ -191,8 +193,8 @@ class NestedCompositor:
                 ["weston", "--backend=x11-backend.so", "--use-pixman", "--width=%d" % OUTPUT[0],
                  "--height=%d" % OUTPUT[1], "--socket=wayland-test", "--idle-time=0", f"--config={config}"],
                 env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
-            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")), "the compositor is listening",
-                       check=self.check_running)
+            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
+                       "the compositor is listening", check=self.check_running)
         except BaseException:
             self.__exit__()
             raise
@@ -386,8 +388,8 @@ class WaylandTest(unittest.TestCase):
                 try:
                     def said(pattern):
                         return re.search(pattern, program.output())
-                    program.wait_until(lambda: said(r"wl_surface@\d+\.commit\(\)") and said(r"wl_surface@\d+\.attach\(wl_buffer"),
-                                       "the window is drawn")
+                    program.wait_until(lambda: said(r"wl_surface@\d+\.commit\(\)")
+                                       and said(r"wl_surface@\d+\.attach\(wl_buffer"), "the window is drawn")
                     self.assertTrue(said(re.escape(f'set_app_id("{APP_ID}")')))
                     self.assertTrue(said(re.escape(f'set_title("{TITLE}")')))
                     self.assertEqual(bool(said(r"set_buffer_scale\(2\)")), scale == 2)
@@ -561,9 +563,11 @@ class DesktopRequestTest(unittest.TestCase):
         tab = hand.keys("Tab", ("Tab",))
 
         def drawn():
-            after = hand.program.lines(tab)
-            pressed = next((i for i, line in enumerate(after) if re.search(r"wl_keyboard@\d+\.key\(\d+, \d+, 15, 1\)", line)), None)
-            return pressed is not None and any(re.search(r"-> wl_surface@\d+\.commit\(\)", line) for line in after[pressed:])
+            messages = hand.program.messages(tab)
+            pressed = next((m.line for m in messages if not m.sent and m.interface == "wl_keyboard"
+                            and m.name == "key" and m.arguments[2:] == [str(KEY_CODES["Tab"]), "1"]), None)
+            return pressed is not None and any(m.sent and m.interface == "wl_surface" and m.name == "commit"
+                                               and m.line > pressed for m in messages)
         hand.program.wait_until(drawn, "the program has drawn the focus moved by Tab")
 
 
