@@ -339,8 +339,9 @@ class Hand:
             start = self.program.mark()
             self.compositor.xdotool("click", "--repeat", "2", "--delay", "80", "1")
             presses = self.program.wait_until(lambda: len(self.buttons(start, "1")) >= 2 and self.buttons(start, "1"),
-                                              lambda: f"the program hears two presses of the left button "
-                                                      f"(it heard {len(self.buttons(start, '1'))})")
+                                              lambda: f"the program hears two presses of the left button at "
+                                                      f"{point} on the screen (it heard "
+                                                      f"{len(self.buttons(start, '1'))})")
             self.program.wait_until(lambda: self.released(presses[1].line),
                                     "the program hears the second click's release, or the pointer given back to it")
             apart = int(presses[1].arguments[1]) - int(presses[0].arguments[1])
@@ -507,8 +508,13 @@ class DesktopRequestTest(unittest.TestCase):
             last = seen.get("results")
             seen["box"], image = self.look(name)
             seen["results"] = None
-            if seen["box"] and seen["box"][2:] == size and hand.parked(surface_of(seen["box"])):
-                seen["results"] = results(seen["box"], image)
+            if seen["box"] and seen["box"][2:] == size:
+                if hand.parked(surface_of(seen["box"])):
+                    seen["results"] = results(seen["box"], image)
+                else:
+                    # A window that has grown under the pointer or shrunk from it may learn of
+                    # that only when the pointer moves.
+                    hand.park()
             return seen["results"] is not None and seen["results"] == last and forecast in (None, last)
         hand.program.wait_until(
             shown, lambda: f"the window shows at {size}" + (" with its forecast" if forecast else "")
