@@ -4,9 +4,12 @@ In a headless compositor, at an output scale of 1 and of 2, it opens its window 
 application id and title the desktop knows it by, draws at the output's density, and shows the
 layout. In a compositor shown on an X display, where the test clicks and presses keys as a person
 does, no request to change the window's size (Qt's own title bar, the compositor's keys) ends the
-program or loses its forecast, and the window comes back to its size afterwards.
-The screenshots and the program's output (with its Wayland protocol log) are kept with the test's
-artifacts."""
+program or loses its forecast, and the window comes back to its size afterwards. Every click,
+key and drag is confirmed received (from the program's Wayland log, or the compositor's answer to
+it) before its outcome is judged, and no screenshot is judged before the pointer is confirmed away
+from what is compared. The screenshots and the program's output (with its Wayland protocol log)
+are kept with the test's artifacts."""
+import collections
 import os
 import re
 import shutil
@@ -16,7 +19,7 @@ import tempfile
 import time
 import unittest
 
-from desktop import Desktop, Image
+from desktop import DEADLINE, Desktop, Image, wait_until
 
 
 PROGRAM, ASSETS, ARTIFACTS = sys.argv[1:4]
@@ -37,32 +40,60 @@ RESULTS = (3 + 208, 3 + 16, 477 - 208, 308 - 16)
 PROTOCOL_LINE = re.compile(r"^\[ *\d+\.\d+\] ")
 
 
-class Program:
-    """The program with its output in a file of the artifacts; every wait notices at once when it
-    has ended, and fails with its exit status and its own lines of output."""
+Message = collections.namedtuple("Message", "line sent interface name arguments")
+MESSAGE = re.compile(r"^\[ *\d+\.\d+\] ( -> )?(\w+)@\d+\.(\w+)\((.*)\)$")
 
-    def __init__(self, env, name):
+
+class Program:
+    """The program with its output (and its Wayland protocol log) in a file of the artifacts.
+    Every wait fails at once, with the program's exit status and its own lines of output, when it
+    has ended, and when check (the compositor's) raises."""
+
+    def __init__(self, env, name, check=None):
         self.path = os.path.join(ARTIFACTS, name + ".log")
-        self.log = open(self.path, "w")
-        self.process = subprocess.Popen([PROGRAM], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.check = check
+        with open(self.path, "wb") as log:
+            self.process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                            stderr=subprocess.STDOUT)
+        self.reader = open(self.path, "rb")
+        self.complete, self.partial = [], b""
+
+    def lines(self, since=0):
+        """Its lines of output from the since-th on; a line still being written waits for its end."""
+        *done, self.partial = (self.partial + self.reader.read()).split(b"\n")
+        self.complete += [line.decode("utf-8", "replace") for line in done]
+        return self.complete[since:]
+
+    def mark(self):
+        """Where its output has got to: what it says from now on is lines(mark)."""
+        return len(self.lines())
+
+    def messages(self, since=0):
+        """The Wayland requests it has sent and events it has received, from line since on, each
+        with the mark of its line."""
+        found = ((since + index, MESSAGE.match(line)) for index, line in enumerate(self.lines(since)))
+        return [Message(index, bool(m[1]), m[2], m[3], m[4].split(", ")) for index, m in found if m]
 
     def output(self):
-        with open(self.path, encoding="utf-8", errors="replace") as log:
-            return log.read()
+        return "\n".join(self.lines())
 
     def check_running(self):
+        if self.check:
+            self.check()
         status = self.process.poll()
         if status is not None:
-            own = [line for line in self.output().splitlines() if not PROTOCOL_LINE.match(line)]
+            own = [line for line in self.lines() if not PROTOCOL_LINE.match(line)]
             raise AssertionError(f"the program ended with exit status {status}; its output "
                                  f"(protocol lines left out, all in {self.path}):\n" + "\n".join(own[-40:]))
 
-    def wait_until(self, condition, what, timeout=90):
+    def wait_until(self, condition, what, timeout=DEADLINE):
+        """condition()'s first true value."""
         deadline = time.monotonic() + timeout
         while True:
             self.check_running()
-            if condition():
-                return
+            value = condition()
+            if value:
+                return value
             if time.monotonic() > deadline:
                 raise AssertionError(f"timed out waiting until {what() if callable(what) else what}")
             time.sleep(0.1)
@@ -71,15 +102,7 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
-        self.log.close()
-
-
-def wait_until(condition, what, timeout=30):
-    deadline = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting until {what}")
-        time.sleep(0.1)
+        self.reader.close()
 
 
 def blue_box(path):
@@ -115,28 +138,35 @@ class Compositor:
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY="wayland-test",
                         QT_QPA_PLATFORM="wayland")
         self.env.pop("DISPLAY", None)
-        self.log = open(os.path.join(self.runtime, "weston.log"), "w+")
+        self.log = open(os.path.join(ARTIFACTS, f"weston-headless-scale-{self.scale}.log"), "w")
         self.weston = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
              f"--scale={self.scale}", "--socket=wayland-test", "--idle-time=0", "--debug"],
             env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
-        wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")) or self.weston.poll() is not None,
-                   "the compositor is listening")
-        if self.weston.poll() is not None:
-            self.log.seek(0)
-            raise AssertionError("the compositor did not start:\n" + self.log.read())
+        try:
+            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
+                       "the compositor is listening", check=self.check_running)
+        except BaseException:
+            self.__exit__()
+            raise
         return self
 
     def __exit__(self, *exc):
-        self.weston.terminate()
+        if self.weston.poll() is None:
+            self.weston.terminate()
         self.weston.wait(timeout=30)
         self.log.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
+    def check_running(self):
+        if self.weston.poll() is not None:
+            with open(self.log.name, errors="replace") as log:
+                raise AssertionError(f"the compositor ended with status {self.weston.returncode}:\n" + log.read())
+
     def screenshot(self, path):
         """The whole output, through the compositor's screenshot client."""
         folder = tempfile.mkdtemp(dir=self.runtime)
-        subprocess.run(["weston-screenshooter"], env=self.env, cwd=folder, check=True, timeout=60,
+        subprocess.run(["weston-screenshooter"], env=self.env, cwd=folder, check=True, timeout=DEADLINE,
                        capture_output=True)
         shutil.move(os.path.join(folder, os.listdir(folder)[0]), path)
 
@@ -148,7 +178,7 @@ class NestedCompositor:
     once as it is, and is gone when its program has ended."""
 
     def __enter__(self):
-        self.desktop = Desktop("%dx%dx24" % OUTPUT).__enter__()
+        self.desktop = Desktop("%dx%dx24" % OUTPUT, artifacts=ARTIFACTS, name="wayland").__enter__()
         try:
             self.runtime = tempfile.mkdtemp(prefix="prognoz-wayland-")
             config = os.path.join(self.runtime, "weston.ini")
@@ -163,9 +193,8 @@ class NestedCompositor:
                 ["weston", "--backend=x11-backend.so", "--use-pixman", "--width=%d" % OUTPUT[0],
                  "--height=%d" % OUTPUT[1], "--socket=wayland-test", "--idle-time=0", f"--config={config}"],
                 env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
-            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test"))
-                       or self.weston.poll() is not None, "the compositor is listening")
-            self.check_running()
+            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
+                       "the compositor is listening", check=self.check_running)
         except BaseException:
             self.__exit__()
             raise
@@ -173,7 +202,8 @@ class NestedCompositor:
 
     def __exit__(self, *exc):
         if getattr(self, "weston", None):
-            self.weston.terminate()
+            if self.weston.poll() is None:
+                self.weston.terminate()
             self.weston.wait(timeout=30)
             self.log.close()
         if getattr(self, "runtime", None):
@@ -181,6 +211,8 @@ class NestedCompositor:
         self.desktop.__exit__(*exc)
 
     def check_running(self):
+        """Fails at once when the compositor or its X server has ended."""
+        self.desktop.check()
         if self.weston.poll() is not None:
             with open(self.log.name, errors="replace") as log:
                 raise AssertionError(f"the compositor ended with status {self.weston.returncode}:\n" + log.read())
@@ -190,23 +222,175 @@ class NestedCompositor:
         self.desktop.run("import", "-window", "root", path)
         return path
 
-    def xdotool(self, *arguments, keep_pointer=False):
-        """Then the pointer waits in the screen's corner, where it hides no part of the window
-        that a test compares."""
-        corner = [] if keep_pointer else ["mousemove", str(OUTPUT[0] - 1), str(OUTPUT[1] - 1)]
-        self.desktop.run("xdotool", *arguments, *corner)
+    def xdotool(self, *arguments):
+        self.check_running()
+        self.desktop.run("xdotool", *arguments)
+
+
+def surface_of(box):
+    """The program's surface on the screen, (left, top, width, height), from its blue box: it
+    holds Qt's title bar and frame, which Qt does not draw at full screen."""
+    if box[2:] == FULL_SCREEN:
+        return box
+    return (box[0] - FRAME, box[1] - BAR, box[2] + 2 * FRAME, box[3] + BAR + FRAME)
+
+
+# Where the pointer waits while the screen is judged: far from the forecast wherever the window is.
+PARKED = (OUTPUT[0] - 1, OUTPUT[1] - 1)
+LEFT_BUTTON = "272"     # evdev's BTN_LEFT, as the program hears it
+# evdev's codes of the keys the test presses, as the program hears them.
+KEY_CODES = {"Down": 108, "Tab": 15, "super": 125, "shift": 42}
+# Qt's default: two presses closer in time are a double-click.
+DOUBLE_CLICK_MS = 400
+
+
+class Hand:
+    """A person's mouse and keyboard on the nested compositor, driven through the X display it
+    shows on. Each step is confirmed by what the program then receives, from its Wayland log: a
+    step that did not arrive fails and says so, and no outcome is judged before its input arrived."""
+
+    def __init__(self, compositor, program):
+        self.compositor, self.program = compositor, program
+
+    def pointer(self):
+        """Where the program last heard the pointer: (x, y) on its surface, or None when the pointer
+        is over no surface of the program."""
+        where = None
+        for message in self.program.messages():
+            if message.sent or message.interface != "wl_pointer":
+                continue
+            if message.name == "enter":
+                where = tuple(float(value) for value in message.arguments[2:4])
+            elif message.name == "motion":
+                where = tuple(float(value) for value in message.arguments[1:3])
+            elif message.name == "leave":
+                where = None
+        return where
+
+    @staticmethod
+    def on(surface, point):
+        """The point on the surface, or None when the surface does not hold it."""
+        x, y = point[0] - surface[0], point[1] - surface[1]
+        return (x, y) if 0 <= x < surface[2] and 0 <= y < surface[3] else None
+
+    def heard_at(self, surface, point):
+        """Whether the program last heard the pointer at the point (over its surface or not)."""
+        where, expected = self.pointer(), self.on(surface, point)
+        if where is None or expected is None:
+            return where == expected
+        return abs(where[0] - expected[0]) < 1 and abs(where[1] - expected[1]) < 1
+
+    def move(self, point, surface):
+        """Moves the pointer and waits until the program hears it there (or leaving its surface)."""
+        self.compositor.xdotool("mousemove", *map(str, point))
+        self.program.wait_until(
+            lambda: self.heard_at(surface, point),
+            lambda: f"the program hears the pointer moved to {point} on the screen, at {self.on(surface, point)} "
+                    f"on its surface at {surface} (None: off it); it last heard it at {self.pointer()}")
+
+    def park(self):
+        """Sends the pointer where it hides nothing that is judged; parked() confirms it is there.
+        It goes by a point beside, so that it moves even where it was there already: a window that
+        has come under a pointer at rest may not have heard of it."""
+        self.compositor.xdotool("mousemove", str(PARKED[0] - 1), str(PARKED[1] - 1), "mousemove", *map(str, PARKED))
+
+    def parked(self, surface):
+        return self.heard_at(surface, PARKED)
+
+    def buttons(self, since, state):
+        """The left button's wl_pointer.button events since a mark, in a state: "1" pressed, "0"
+        released."""
+        return [message for message in self.program.messages(since)
+                if not message.sent and message.interface == "wl_pointer" and message.name == "button"
+                and message.arguments[2:] == [LEFT_BUTTON, state]]
+
+    def press(self):
+        """Presses the left button; waits until the program hears it. Where it was heard: its mark."""
+        start = self.program.mark()
+        self.compositor.xdotool("mousedown", "1")
+        self.program.wait_until(lambda: self.buttons(start, "1"),
+                                "the program hears the left button pressed (it heard no wl_pointer.button)")
+        return start
+
+    def released(self, since):
+        """Whether the button pressed at since has been released: the program hears the release,
+        or, where the press started a move or resize of the compositor's (which takes the release
+        for itself), the pointer comes back to it as the compositor ends it."""
+        return self.buttons(since, "0") or any(
+            not message.sent and message.interface == "wl_pointer" and message.name == "enter"
+            for message in self.program.messages(since))
+
+    def release(self, since):
+        self.compositor.xdotool("mouseup", "1")
+        self.program.wait_until(lambda: self.released(since),
+                                "the program hears the left button released, or the pointer given back to it")
+
+    def click(self, point, surface):
+        self.move(point, surface)
+        self.release(self.press())
+
+    def double_click(self, point, surface, attempts=5):
+        """Two clicks at the point, which the program must hear as a double-click: both presses
+        and releases arrive, the presses closer than its double-click interval by the compositor's
+        clock. On a busy machine the X server may space them out further; that delivery is then
+        made again. The mark of the last delivery."""
+        self.move(point, surface)
+        for _ in range(attempts):
+            start = self.program.mark()
+            self.compositor.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+            presses = self.program.wait_until(lambda: len(self.buttons(start, "1")) >= 2 and self.buttons(start, "1"),
+                                              lambda: f"the program hears two presses of the left button at "
+                                                      f"{point} on the screen (it heard "
+                                                      f"{len(self.buttons(start, '1'))})")
+            self.program.wait_until(lambda: self.released(presses[1].line),
+                                    "the program hears the second click's release, or the pointer given back to it")
+            apart = int(presses[1].arguments[1]) - int(presses[0].arguments[1])
+            if apart < DOUBLE_CLICK_MS:
+                return start
+        raise AssertionError(f"could not deliver a double-click in {attempts} tries: its presses arrived "
+                             f"{apart} ms apart, the last time")
+
+    def keys(self, chord, heard):
+        """Presses a chord of keys (xdotool's names), and waits until the program hears the keys
+        heard (theirs names) pressed and released; keys the compositor takes for itself it does not
+        hear."""
+        start = self.program.mark()
+        self.compositor.xdotool("key", chord)
+
+        def arrived():
+            keys = [message.arguments[2:] for message in self.program.messages(start)
+                    if not message.sent and message.interface == "wl_keyboard" and message.name == "key"]
+            return all([str(KEY_CODES[name]), state] in keys for name in heard for state in "10")
+        self.program.wait_until(arrived, f"the program hears {', '.join(heard)} pressed and released "
+                                         f"(sent: {chord})")
+        return start
+
+
+def configures(program, since):
+    """The sizes the compositor has configured the program's window to since a mark, with the
+    number of states each carries (the log shows only their array's length)."""
+    return [(int(m.arguments[0]), int(m.arguments[1]), int(re.search(r"\d+", m.arguments[2])[0]) // 4)
+            for m in program.messages(since)
+            if not m.sent and m.interface == "xdg_toplevel" and m.name == "configure"]
+
+
+def requested(program, since, name):
+    """The arguments of each request of that name on the window since a mark."""
+    return [m.arguments for m in program.messages(since)
+            if m.sent and m.interface == "xdg_toplevel" and m.name == name]
 
 
 class WaylandTest(unittest.TestCase):
     def test_window_opens_under_its_id_at_the_outputs_density(self):
         for scale in (1, 2):
             with self.subTest(scale=scale), Compositor(scale) as compositor:
-                program = Program(dict(compositor.env, WAYLAND_DEBUG="client"), f"wayland-scale-{scale}")
+                program = Program(dict(compositor.env, WAYLAND_DEBUG="client"), f"wayland-scale-{scale}",
+                                  compositor.check_running)
                 try:
                     def said(pattern):
                         return re.search(pattern, program.output())
-                    program.wait_until(lambda: said(r"wl_surface@\d+\.commit\(\)") and said(r"wl_surface@\d+\.attach\(wl_buffer"),
-                                       "the window is drawn")
+                    program.wait_until(lambda: said(r"wl_surface@\d+\.commit\(\)")
+                                       and said(r"wl_surface@\d+\.attach\(wl_buffer"), "the window is drawn")
                     self.assertTrue(said(re.escape(f'set_app_id("{APP_ID}")')))
                     self.assertTrue(said(re.escape(f'set_title("{TITLE}")')))
                     self.assertEqual(bool(said(r"set_buffer_scale\(2\)")), scale == 2)
@@ -224,43 +408,71 @@ class WaylandTest(unittest.TestCase):
                     program.stop()
 
 
-# What a person may do to the window's size, and how they undo it. Each takes the window's
-# position on the screen (its blue box), the compositor and the program.
-def maximise_button(box, compositor, program):
+# What a person may do to the window's size, and how they undo it. Each takes the window's blue
+# box on the screen and the hand, and returns once the compositor has the request.
+def maximise_button(box, hand):
     left, top, width, _ = box
-    compositor.xdotool("mousemove", str(left + width + FRAME - MAXIMISE_FROM_RIGHT), str(top - BAR // 2),
-                       "click", "1")
+    hand.click((left + width + FRAME - MAXIMISE_FROM_RIGHT, top - BAR // 2), surface_of(box))
 
 
-def title_bar_double_click(box, compositor, program):
-    compositor.xdotool("mousemove", str(box[0] + 100), str(box[1] - BAR // 2), "click", "--repeat", "2",
-                       "--delay", "80", "1")
+def title_bar_double_click(box, hand):
+    """Qt 6.4's own title bar has no double-click action: each press on the bar starts a move of
+    the compositor's, and nothing more. The double-click must have arrived as one (both clicks,
+    close enough in time) for its being ignored to mean anything."""
+    start = hand.double_click((box[0] + 100, box[1] - BAR // 2), surface_of(box))
+    moves = requested(hand.program, start, "move")
+    if len(moves) != 2:
+        raise AssertionError(f"the title bar took {len(moves)} of the double-click's two presses as the start "
+                             f"of a move (Qt 6.4's title bar takes each)")
 
 
-def frame_edge_drag(box, compositor, program):
-    """Pulls the frame's lower edge down, or its upper edge up where the screen has no room, once
-    the compositor has taken the press as the start of a resize."""
+def frame_edge_drag(box, hand):
+    """Pulls the frame's lower edge down, or its upper edge up where the screen has no room, and
+    back over the window, where the compositor gives the pointer back to the program when the
+    button is released: that confirms the whole drag arrived."""
+    program, surface = hand.program, surface_of(box)
     left, top, _, height = box
     edge, to = (top + height + 1, 60) if top + height + 80 < OUTPUT[1] else (top - BAR + 1, -60)
-    start = len(program.output())
-    compositor.xdotool("mousemove", str(left + 200), str(edge), "mousedown", "1", keep_pointer=True)
+    hand.move((left + 200, edge), surface)
+    start = hand.press()
+
     def resizing():
-        asked = re.search(r"xdg_toplevel@\d+\.resize\(", program.output()[start:])
-        return asked and re.search(r"xdg_toplevel@\d+\.configure\(", program.output()[start + asked.end():])
-    program.wait_until(resizing, "the compositor resizes the window")
-    compositor.xdotool("mousemove", str(left + 200), str(edge + to // 2),
-                       "mousemove", str(left + 200), str(edge + to), "mouseup", "1")
+        asked = requested(program, start, "resize")
+        return asked and configures(program, start)
+    program.wait_until(resizing, "the compositor starts resizing the window from its frame (the program asked "
+                                 f"it to: {bool(requested(program, start, 'resize'))})")
+    before = configures(program, start)[-1][:2]
+    hand.compositor.xdotool("mousemove", str(left + 200), str(edge + to // 2), "mousemove", str(left + 200),
+                            str(edge + to))
+    # Where the window may grow, the compositor offers it the size the pointer pulled it to.
+    limit = (requested(program, 0, "set_max_size") or [["0", "0"]])[-1]
+    if limit == ["0", "0"] or int(limit[1]) > HEIGHT + BAR + FRAME:
+        program.wait_until(lambda: any(size[:2] != before for size in configures(program, start)),
+                           lambda: f"the compositor offers another size as the frame is pulled "
+                                   f"(it offered {configures(program, start)})")
+    back = (left + 200, edge - to)
+    hand.compositor.xdotool("mousemove", *map(str, back))
+    hand.release(start)
+    program.wait_until(lambda: hand.heard_at(surface, back),
+                       lambda: f"the program hears the pointer at {hand.on(surface, back)} on its surface after the "
+                               f"drag (it last heard it at {hand.pointer()})")
 
 
-def keys(*names):
-    return lambda box, compositor, program: compositor.xdotool("key", *names)
+def keys(chord):
+    """A key binding of the compositor's: the program hears the modifiers, not the key; the
+    compositor's configure that follows is the rest of the confirmation."""
+    def press(box, hand):
+        start = hand.keys(chord, ("super", "shift"))
+        hand.program.wait_until(lambda: configures(hand.program, start),
+                                f"the compositor answers {chord} with a new configure of the window")
+    return press
 
 
 REQUESTS = [
-    # (what the person does, the size the window must take: None where the title bar may choose;
-    # its own size where the compositor offers another that the window must refuse)
+    # (what the person does, the size the window must take: its own size where it must refuse
+    # or ignore what it is offered)
     ("maximise button", maximise_button, MAXIMISED),
-    ("double-click on the title bar", title_bar_double_click, None),
+    ("double-click on the title bar", title_bar_double_click, (WIDTH, HEIGHT)),
     ("compositor's maximise key", keys("super+shift+m"), MAXIMISED),
     ("compositor's full-screen key", keys("super+shift+f"), FULL_SCREEN),
     ("drag of the frame's edge", frame_edge_drag, (WIDTH, HEIGHT)),
@@ -284,76 +496,85 @@ class DesktopRequestTest(unittest.TestCase):
         box = blue_box(path)
         return box, Image.load(path) if box else None
 
-    def wait_for_window(self, program, size, name, forecast=None):
+    def wait_for_window(self, hand, size, name, forecast=None):
         """Waits until the window shows at that size, the same in two screenshots in a row (one
-        may catch the compositor halfway through drawing a frame), and with that forecast where
-        one is given; its blue box and the forecast's pixels."""
+        may catch the compositor halfway through drawing a frame), with the pointer heard where it
+        hides nothing judged, and with that forecast where one is given; its blue box and the
+        forecast's pixels."""
+        hand.park()
         seen = {}
 
         def shown():
             last = seen.get("results")
             seen["box"], image = self.look(name)
-            seen["results"] = results(seen["box"], image) if seen["box"] and seen["box"][2:] == size else None
+            seen["results"] = None
+            if seen["box"] and seen["box"][2:] == size:
+                if hand.parked(surface_of(seen["box"])):
+                    seen["results"] = results(seen["box"], image)
+                else:
+                    # A window that has grown under the pointer or shrunk from it may learn of
+                    # that only when the pointer moves.
+                    hand.park()
             return seen["results"] is not None and seen["results"] == last and forecast in (None, last)
-        program.wait_until(shown, lambda: f"the window shows at {size}" + (" with its forecast" if forecast else "")
-                           + f" (its blue box: {seen.get('box')})")
+        hand.program.wait_until(
+            shown, lambda: f"the window shows at {size}" + (" with its forecast" if forecast else "")
+                           + f" (its blue box: {seen.get('box')}; the program last heard the pointer at "
+                             f"{hand.pointer()}, parked at {PARKED} on the screen)")
         return seen["box"], seen["results"]
 
     def test_no_request_ends_the_program_or_loses_its_forecast(self):
         for name, request, imposed in REQUESTS:
             with self.subTest(name):
                 slug = re.sub(r"\W+", "-", name)
-                program = Program(dict(self.compositor.env, WAYLAND_DEBUG="client"), f"wayland-{slug}")
+                program = Program(dict(self.compositor.env, WAYLAND_DEBUG="client"), f"wayland-{slug}",
+                                  self.compositor.check_running)
                 try:
-                    self.check_request(program, slug, request, imposed)
+                    self.check_request(Hand(self.compositor, program), slug, request, imposed)
                 finally:
                     program.stop()
                     # The next program's window must not be taken for this one's.
-                    wait_until(lambda: not self.look(f"{slug}-gone")[0], "the window has gone")
+                    wait_until(lambda: not self.look(f"{slug}-gone")[0], "the window has gone",
+                               check=self.compositor.check_running)
 
-    def check_request(self, program, slug, request, imposed):
-        own = (WIDTH, HEIGHT)
-        box, empty = self.wait_for_window(program, own, f"{slug}-start")
+    def check_request(self, hand, slug, request, imposed):
+        program, own = hand.program, (WIDTH, HEIGHT)
+        box, empty = self.wait_for_window(hand, own, f"{slug}-start")
         # A click on the blue below the selectors makes the window active and leaves the focus in
         # the season's selector; Down there picks "Весна" and gives a forecast.
-        self.compositor.xdotool("mousemove", str(box[0] + 30), str(box[1] + 335), "click", "1")
-        self.compositor.xdotool("key", "Down")
+        hand.click((box[0] + 30, box[1] + 335), surface_of(box))
+        hand.keys("Down", ("Down",))
         seen = {}
 
         def forecast_shown():
-            seen["box"], seen["results"] = self.wait_for_window(program, own, f"{slug}-forecast")
+            seen["box"], seen["results"] = self.wait_for_window(hand, own, f"{slug}-forecast")
             return seen["results"] != empty
         program.wait_until(forecast_shown, "a forecast is shown")
         box, forecast = seen["box"], seen["results"]
 
-        start = len(program.output())
-        request(box, self.compositor, program)
-        if imposed is None:
-            imposed = self.size_chosen(program, start)
-        elif imposed == own:
-            self.size_chosen(program, start)
-            offered = {tuple(map(int, size)) for size in
-                       re.findall(r"xdg_toplevel@\d+\.configure\((\d+), (\d+)", program.output()[start:])}
-            self.assertTrue(offered - {(0, 0), (WIDTH + 2 * FRAME, HEIGHT + BAR + FRAME)},
-                            "the compositor offered no other size")
-        if imposed != own:
-            box, _ = self.wait_for_window(program, imposed, f"{slug}-imposed", forecast)
+        start = program.mark()
+        request(box, hand)
+        if imposed == own:
+            self.handled(hand, start)
+            self.assertFalse(requested(program, start, "set_maximized"), "the program asked to be maximised")
+        else:
+            box, _ = self.wait_for_window(hand, imposed, f"{slug}-imposed", forecast)
             self.assertEqual(box[:2], (0, 0) if imposed == FULL_SCREEN else (FRAME, BAR))
-            request(box, self.compositor, program)
-        self.wait_for_window(program, own, f"{slug}-after", forecast)
+            request(box, hand)
+        self.wait_for_window(hand, own, f"{slug}-after", forecast)
         program.check_running()
 
-    def size_chosen(self, program, start):
-        """The size the title bar asked for. The program has handled the request once it has drawn
-        the focus moved by a Tab pressed after it."""
-        self.compositor.xdotool("key", "Tab")
+    def handled(self, hand, start):
+        """Waits until the program has handled what it received since a mark: it has drawn the
+        focus moved by a Tab pressed after it."""
+        tab = hand.keys("Tab", ("Tab",))
 
-        def handled():
-            after = program.output()[start:]
-            tab = re.search(r"wl_keyboard@\d+\.key\(\d+, \d+, 15, 0\)", after)
-            return tab and re.search(r"-> wl_surface@\d+\.commit\(\)", after[tab.end():])
-        program.wait_until(handled, "the program has handled the request")
-        return MAXIMISED if "set_maximized()" in program.output()[start:] else (WIDTH, HEIGHT)
+        def drawn():
+            messages = hand.program.messages(tab)
+            pressed = next((m.line for m in messages if not m.sent and m.interface == "wl_keyboard"
+                            and m.name == "key" and m.arguments[2:] == [str(KEY_CODES["Tab"]), "1"]), None)
+            return pressed is not None and any(m.sent and m.interface == "wl_surface" and m.name == "commit"
+                                               and m.line > pressed for m in messages)
+        hand.program.wait_until(drawn, "the program has drawn the focus moved by Tab")
 
 
 if __name__ == "__main__":
