@@ -9,8 +9,7 @@ import unittest
 from collections import Counter
 
 import accessibility as a11y
-from desktop import Desktop, output_of
-from gi.repository import Atspi
+from desktop import Desktop
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 TITLE = "Прогноз погоды"
@@ -146,13 +145,11 @@ class RussianTest(DesktopTestCase):
         cls.bus.stop()
 
     def test_field_menu_speaks_russian_under_an_english_locale(self):
-        shown = []
-        listener = Atspi.EventListener.new(lambda event: event.detail1 and shown.append(event.source))
-        listener.register("object:state-changed:showing")
-        self.addCleanup(listener.deregister, "object:state-changed:showing")
+        shown = a11y.Shown()
+        self.addCleanup(shown.stop)
         desktop, program = self.start(env=a11y.ACCESSIBLE_ENV,
                                       program_env={"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""})
-        app = a11y.find_application("prognoz")
+        app = a11y.find_application("prognoz", check=desktop.check)
         combos = sorted((n for n in a11y.walk(app) if a11y.role(n) == "combo box"), key=lambda n: a11y.extents(n)[1])
         self.assertEqual(len(combos), 5)
         x, y, width, height = a11y.extents(combos[0])
@@ -160,8 +157,7 @@ class RussianTest(DesktopTestCase):
 
         def menu_items():
             a11y.dispatch_events()
-            for menu in (n for n in shown if a11y.role(n) == "popup menu"):
-                menu.set_cache_mask(Atspi.Cache.NONE)
+            for menu in shown.of_role("popup menu"):
                 # An item's name ends in its shortcut after a tab, "Ctrl+C" in every language.
                 items = [n.get_name().partition("\t")[0] for n in a11y.walk(menu) if a11y.role(n) == "menu item"]
                 if items:
@@ -180,8 +176,8 @@ class ScreenTest(DesktopTestCase):
             with self.subTest(depth=depth):
                 desktop, program = self.start(size=f"1024x768x{depth}")
                 if refused:
-                    desktop.wait_exit(program)
-                    error = output_of(program)
+                    program.wait_exit()
+                    error = program.output()
                     self.assertEqual(program.returncode, 1, error)
                     self.assertEqual(error.count("\n"), 1, error)
                     self.assertRegex(error, r"^prognoz: cannot draw on this display: it has 8 bits per pixel")
