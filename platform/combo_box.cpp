@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -35,7 +36,7 @@ TComboBox::TComboBox(QWidget* parent)
     auto* field = new QLineEdit(this);
     field->setMaxLength(std::numeric_limits<int>::max());
     // Connected before QComboBox connects its own handlers (in setLineEdit) and again after
-    // them, these bracket whatever QComboBox does on Enter or on leaving the field.
+    // them, these bracket whatever QComboBox does on Enter.
     auto enter = [this] { ++fieldSignalDepth_; };
     auto leave = [this] { --fieldSignalDepth_; };
     connect(field, &QLineEdit::returnPressed, this, enter);
@@ -94,6 +95,16 @@ void TComboBox::showPopup()
         listColoured_ = true;
     }
     QComboBox::showPopup();
+}
+
+// QComboBox hands the focus loss on to its field, and the field reports its editing finished;
+// on that QComboBox selects the item whose text equals the field's, silently, and the next
+// arrow key would step from there. The field keeps quiet while it learns it has lost the focus;
+// Enter still finishes its editing as before.
+void TComboBox::focusOutEvent(QFocusEvent* event)
+{
+    const QSignalBlocker quiet(lineEdit());
+    QComboBox::focusOutEvent(event);
 }
 
 void TComboBox::Picked()

@@ -41,6 +41,10 @@ signals:
     // field. Never for changes made by code, nor for Enter or leaving the field.
     void changed(TObject* sender);
 
+protected:
+    // Leaving the selector (to another control, another window or a popup) selects nothing.
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void Picked();
     void Typed();
@@ -49,7 +53,7 @@ private:
     void RestoreFieldAfterFirstItems();
 
     // How deep we are inside a field signal on which QComboBox may re-select and report an
-    // "activated" item by itself (Enter, leaving the field); those are not user picks.
+    // "activated" item by itself (Enter); those are not user picks.
     int fieldSignalDepth_ = 0;
     bool typed_ = false;
     bool listWasEmpty_ = false;

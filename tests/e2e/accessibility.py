@@ -6,10 +6,12 @@ import os
 import shutil
 import subprocess
 import tempfile
+import unittest
 
 import gi
 
-from desktop import DEADLINE, wait_until
+from desktop import Desktop
+from program import DEADLINE, wait_until
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
@@ -63,6 +65,7 @@ def application(name):
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app is not None and app.get_name() == name:
+            # For the whole application, its menus and lists included: the mask belongs to it.
             app.set_cache_mask(Atspi.Cache.NONE)
             return app
     return None
@@ -108,3 +111,82 @@ def text_of(node):
     if text is not None:
         return text.get_text(0, text.get_character_count())
     return node.get_name()
+
+
+def focused(app):
+    """The accessible that has the keyboard focus in the application, or None."""
+    for node in walk(app):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return node
+    return None
+
+
+class Shown:
+    """The accessibles that have shown on the bus since clear(), in order, until stop(). Menus are
+    not children of the application on the bus: a reader learns of them as they show."""
+
+    def __init__(self):
+        self.sources = []
+        self.listener = Atspi.EventListener.new(lambda event: event.detail1 and self.sources.append(event.source))
+        self.listener.register("object:state-changed:showing")
+
+    def clear(self):
+        self.sources.clear()
+
+    def of_role(self, name):
+        return [node for node in self.sources if role(node) == name]
+
+    def stop(self):
+        self.listener.deregister("object:state-changed:showing")
+
+
+class ProgramOnTheBus(unittest.TestCase):
+    """The accessibility bus and a record of what shows on it (self.shown) for the whole class;
+    for each test the program (self.program) on a desktop of its own (self.desktop) with its window
+    (self.window) focused, found on the bus (self.app). A test module sets PROGRAM and ARTIFACTS,
+    and NAME, which names the files the programs' output goes to."""
+
+    PROGRAM = ARTIFACTS = None
+    NAME = "bus"
+    TITLE = "Прогноз погоды"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.bus = start_bus()
+        cls.addClassCleanup(cls.bus.stop)
+        cls.shown = Shown()
+        cls.addClassCleanup(cls.shown.stop)
+
+    def setUp(self):
+        self.desktop = Desktop(extra_env=ACCESSIBLE_ENV, artifacts=self.ARTIFACTS,
+                               name=f"{self.NAME}-{self._testMethodName}").__enter__()
+        # Also when setting up fails: a display left behind would hold the test runner's output open.
+        self.addCleanup(self.desktop.__exit__, None, None, None)
+        self.program = self.desktop.start(self.PROGRAM)
+        self.window = self.desktop.wait_window(self.TITLE)
+        self.app = find_application("prognoz", check=self.desktop.check)
+        self.focus_window()
+
+    def tearDown(self):
+        self.desktop.check("the test ended")
+
+    def focus_window(self, window=None):
+        """Gives the window (the program's, if none is named) the keyboard focus, as a window
+        manager does for a new window, or when a menu closes; there is none here."""
+        self.desktop.run("xdotool", "windowfocus", "--sync", window or self.window)
+
+    def wait_for(self, condition, what):
+        """condition()'s first true value, with the accessibility events that arrive handed to
+        their listeners between tries; fails at once if a program has ended."""
+        def handled():
+            dispatch_events()
+            return condition()
+        return self.desktop.wait_until(handled, what)
+
+    def open_menu(self, x, y):
+        """Right-clicks there; the menu that opens and its items, once they are on the bus."""
+        self.shown.clear()
+        self.desktop.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "3")
+        menu = self.wait_for(lambda: self.shown.of_role("popup menu"), "a menu opens")[-1]
+        items = self.wait_for(lambda: [n for n in walk(menu) if role(n) == "menu item"], "the menu's items appear")
+        return menu, items

@@ -1,61 +1,14 @@
 """A real X server for end-to-end tests: Xvfb, programs started in it, screenshots, xdotool.
 
 Every wait here gives up at once, with the program's exit status and its own output, when a
-program the test started has ended, and otherwise waits for the state it was asked for."""
+program the test started (or the X server) has ended, and otherwise waits for the state it was
+asked for."""
 import os
 import shutil
 import subprocess
 import tempfile
-import time
 
-# Long: the machine may be busy building; a program that has died is noticed in well under a second.
-DEADLINE = 120
-
-
-class ProgramEnded(AssertionError):
-    """A program that should still be running has ended."""
-
-
-def output_of(process, limit=20000):
-    """What a program started by Desktop.start has written so far (its tail, if long)."""
-    with open(process.log, encoding="utf-8", errors="replace") as log:
-        text = log.read()
-    return text if len(text) <= limit else "…" + text[-limit:]
-
-
-def ended(process, what=None):
-    """The message for a program that has ended: its exit status and its output."""
-    return (f"{what or process.name} ended with exit status {process.returncode}; "
-            f"its output ({process.log}):\n{output_of(process)}")
-
-
-def wait_until(condition, what, timeout=DEADLINE, check=None, pause=None):
-    """condition()'s first true value; check() is called before each try and raises to give up."""
-    deadline = time.monotonic() + timeout
-    while True:
-        if check:
-            check()
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"gave up waiting until {what}")
-        (pause or (lambda: time.sleep(0.1)))()
-
-
-def wait_equal(get, expected, what, timeout=DEADLINE, check=None, pause=None):
-    """Waits until get() returns expected; on giving up, says what it returned last."""
-    seen = []
-
-    def matches():
-        seen[:] = [get()]
-        return seen[0] == expected
-    try:
-        wait_until(matches, what, timeout, check, pause)
-    except ProgramEnded:
-        raise
-    except AssertionError as error:
-        raise AssertionError(f"{error}: expected {expected!r}, last saw {seen[0]!r}") from None
+from program import DEADLINE, Programs, wait_equal, wait_until
 
 
 class Desktop:
@@ -69,29 +22,27 @@ class Desktop:
         self.extra_env = extra_env or {}
         self.artifacts = artifacts
         self.name = name
-        self.processes = []
-        self.watched = []
 
     def __enter__(self):
         self.own_artifacts = self.artifacts is None
         if self.own_artifacts:
             self.artifacts = tempfile.mkdtemp(prefix="desktop-")
         os.makedirs(self.artifacts, exist_ok=True)
+        self.programs = Programs(self.artifacts)
         read_fd, write_fd = os.pipe()
         # -noreset: by default the server resets when its last client leaves, and drops the
         # connections that are still being set up, so a program starting while a short-lived
         # client (xdotool polling for its window) disconnects is refused. -br: until a window
         # is painted it shows black, not the root's pattern.
-        self.xvfb = self._spawn(
-            "Xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp",
-                     "-noreset", "-br"],
-            os.environ, f"{self.name}-xvfb.log", pass_fds=(write_fd,))
+        self.xvfb = self.programs.start(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset", "-br"],
+            None, "the X server", log=f"{self.name}-xvfb.log", pass_fds=(write_fd,))
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             number = pipe.readline().strip()
         if not number:
-            self.xvfb.wait()
-            raise AssertionError(ended(self.xvfb))
+            self.xvfb.process.wait()
+            raise AssertionError(self.xvfb.ended())
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -103,12 +54,7 @@ class Desktop:
         return self
 
     def __exit__(self, *exc):
-        for process in self.processes:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        self.xvfb.terminate()
-        self.xvfb.wait()
+        self.programs.stop()
         if self.own_artifacts:
             shutil.rmtree(self.artifacts, ignore_errors=True)
 
@@ -127,45 +73,18 @@ class Desktop:
         subprocess.run(["xmodmap", "-"], input=bindings, env=self.env, check=True, text=True,
                        capture_output=True, timeout=DEADLINE)
 
-    def _spawn(self, name, command, env, log, **options):
-        path = os.path.join(self.artifacts, log)
-        with open(path, "wb") as out:
-            process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=out,
-                                       stderr=subprocess.STDOUT, **options)
-        process.name, process.log = name, path
-        return process
+    def start(self, *command, env=None, name=None, **popen):
+        """Starts a program on this display (a Program, see program.py), its output going to a file
+        in artifacts named after the desktop and the program, or after name. Every wait fails as
+        soon as it has ended; a test that expects it to end says so with its wait_exit."""
+        count = len(self.programs.started)
+        name = name or f"{self.name}-{os.path.basename(command[0])}-{count}"
+        return self.programs.start(list(command), dict(self.env, **(env or {})), name, **popen)
 
-    def start(self, *command, env=None, log=None, watch=True):
-        """Starts a program on this display, its output going to log (a file in artifacts).
-
-        Unless watch is false, every wait fails as soon as the program has ended; a test that
-        expects it to end says so with wait_exit."""
-        name = os.path.basename(command[0])
-        log = log or f"{self.name}-{name}-{len(self.processes) + 1}.log"
-        process = self._spawn(name, list(command), dict(self.env, **(env or {})), log)
-        self.processes.append(process)
-        if watch:
-            self.watched.append(process)
-        return process
-
-    def check(self):
-        """Fails with the program's exit status and output if a watched program (or the X
-        server) has ended."""
-        if self.xvfb.poll() is not None:
-            raise ProgramEnded(ended(self.xvfb, "the X server"))
-        for process in self.watched:
-            if process.poll() is not None:
-                raise ProgramEnded(ended(process))
-
-    def wait_exit(self, process, timeout=DEADLINE):
-        """Waits for a program the test expects to end; its exit status."""
-        if process in self.watched:
-            self.watched.remove(process)
-        try:
-            return process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise AssertionError(f"{process.name} did not end; its output ({process.log}):\n"
-                                 f"{output_of(process)}") from None
+    def check(self, what=None):
+        """Fails with the program's exit status and output if a program started here (or the X
+        server) has ended, unless the test expects that."""
+        self.programs.check(what)
 
     def wait_until(self, condition, what, timeout=DEADLINE, pause=None):
         return wait_until(condition, what, timeout, self.check, pause)

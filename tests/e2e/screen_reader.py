@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+from program import Programs, wait_until
+
 # Orca opens its debug log with Python's default buffering and writes it in blocks. This starts
 # Orca as its own launcher does, with the log already open, one line at a time.
 LAUNCHER = """
@@ -45,33 +47,6 @@ BRAILLE_LINE = re.compile(r"^[\d:.]+ - BRAILLE LINE:  '(.*)'$")
 BRLAPI_SOCKETS = "/var/lib/BrlAPI"
 
 
-def tail(path, lines=40):
-    try:
-        with open(path, encoding="utf-8", errors="replace") as output:
-            return "".join(output.readlines()[-lines:])
-    except FileNotFoundError:
-        return "(no output)"
-
-
-class Watched:
-    """A process a test depends on, with the file its output goes to."""
-
-    def __init__(self, name, process, output):
-        self.name, self.process, self.output = name, process, output
-
-    def check(self, what):
-        if self.process.poll() is not None:
-            raise AssertionError(f"{self.name} ended (status {self.process.returncode}) before {what}; "
-                                 f"its output ({self.output}):\n{tail(self.output)}")
-
-
-def start_watched(name, command, output, **popen):
-    """Starts command with its output in the file output; a Watched for it."""
-    with open(output, "w") as sink:
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=sink, stderr=subprocess.STDOUT, **popen)
-    return Watched(name, process, output)
-
-
 def russian_locale(folder):
     """Environment for programs in Russian: ru_RU.UTF-8, built into folder if this system lacks it.
     Building it takes no privileges (glibc reads locales from LOCPATH), so this works for any user
@@ -93,29 +68,14 @@ def keysyms(text):
     return [names.get(c) or f"U{ord(c):04X}" for c in text]
 
 
-def stop(process, sig, timeout):
-    """Ends the process and whatever it started (its session), waiting a bounded time."""
-    if process.poll() is None:
-        os.killpg(process.pid, sig)
-        try:
-            process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            pass
-    try:
-        os.killpg(process.pid, signal.SIGKILL)   # its helpers, if still there
-    except ProcessLookupError:
-        pass
-    if process.poll() is None:
-        process.wait(timeout=timeout)
-
-
 class Braille:
     """A braille display of one line of 80 cells: BRLTTY's TTY driver on a terminal of a tmux server of
     our own, offered to screen readers on a braille API socket of its own (self.host, for BRLAPI_HOST),
     until the with block ends. BRLTTY's output is kept in the artifacts folder."""
 
     def __init__(self, artifacts, name):
-        self.output = os.path.join(artifacts, f"brltty-{name}.log")
+        self.programs = Programs(artifacts)
+        self.name = name
         self.brltty = None
 
     def __enter__(self):
@@ -128,22 +88,16 @@ class Braille:
                                  capture_output=True, text=True, timeout=30).stdout.strip()
             number = next(n for n in range(50, 1000) if not os.path.exists(os.path.join(BRLAPI_SOCKETS, str(n))))
             self.host = f":{number}"
-            self.brltty = start_watched(
-                "BRLTTY",
+            self.brltty = self.programs.start(
                 ["brltty", "--no-daemon", "--standard-error", "--braille-driver=tt", f"--braille-device={tty}",
                  "--braille-parameters=lines=1,columns=80", "--text-table=ru", "--screen-driver=no",
                  "--speech-driver=no", f"--api-parameters=auth=none,host={self.host}",
                  "--configuration-file=/dev/null", "--preferences-file=/dev/null",
                  f"--writable-directory={self.home}", f"--updatable-directory={self.home}",
                  f"--pid-file={os.path.join(self.home, 'brltty.pid')}"],
-                self.output, start_new_session=True)
+                None, "BRLTTY", log=f"brltty-{self.name}.log", start_new_session=True)
             socket = os.path.join(BRLAPI_SOCKETS, str(number))
-            deadline = time.monotonic() + 30
-            while not os.path.exists(socket):
-                self.brltty.check("its braille API is listening")
-                if time.monotonic() > deadline:
-                    raise AssertionError(f"BRLTTY made no socket {socket}; its output:\n{tail(self.output)}")
-                time.sleep(0.1)
+            self.brltty.wait_until(lambda: os.path.exists(socket), f"BRLTTY's braille API is listening on {socket}", 30)
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -151,8 +105,7 @@ class Braille:
 
     def __exit__(self, *exc):
         try:
-            if self.brltty is not None:
-                stop(self.brltty.process, signal.SIGTERM, 10)
+            self.programs.stop()
         finally:
             subprocess.run(self.tmux + ["kill-server"], capture_output=True, timeout=30)
             shutil.rmtree(self.home, ignore_errors=True)
@@ -173,10 +126,11 @@ class ScreenReader:
         self.desktop = desktop
         self.runtime = bus.runtime
         self.log_path = os.path.join(artifacts, f"orca-debug-{name}.log")
-        self.output = {server: os.path.join(artifacts, f"{server}-{name}.log") for server in ("orca", "speechd")}
+        self.name = name
+        self.programs = Programs(artifacts)
         self.language = language
         self.braille = braille
-        self.orca = self.speech_server = None
+        self.orca = None
         self.watched = [braille.brltty] if braille else []
 
     def __enter__(self):
@@ -204,37 +158,36 @@ class ScreenReader:
             self.env["BRLAPI_HOST"] = self.braille.host
         socket = os.path.join(self.runtime, "speech-dispatcher", "speechd.sock")
         # In the foreground, and never ending for want of clients: it is ours to stop.
-        self.speech_server = start_watched(
-            "the speech server",
+        speech_server = self.programs.start(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
              "--socket-path", socket, "--config-dir", os.path.join(config, "speech-dispatcher"),
              "--log-dir", self.home, "--pid-file", os.path.join(self.home, "speechd.pid")],
-            self.output["speechd"], env=self.env, start_new_session=True)
-        self.watched.append(self.speech_server)
+            self.env, "the speech server", log=f"speechd-{self.name}.log", start_new_session=True)
+        self.watched.append(speech_server)
         self.wait_until(lambda: os.path.exists(socket), "the speech server is listening", 20)
-        self.orca = start_watched(
-            "Orca (it ends at once if another Orca of this user runs)",
+        self.orca = self.programs.start(
             [sys.executable, "-c", LAUNCHER, self.log_path, "--user-prefs", os.path.join(self.home, "orca")],
-            self.output["orca"], env=self.env, start_new_session=True)
+            self.env, "Orca (it ends at once if another Orca of this user runs)", log=f"orca-{self.name}.log",
+            start_new_session=True)
         self.watched.append(self.orca)
         self.wait_until(lambda: "ORCA: Starting ATSPI registry." in self._log(), "Orca is listening", 60)
 
-    def watch(self, name, process, output):
-        """Makes every wait fail at once, showing its output, if that process ends."""
-        self.watched.append(Watched(name, process, output))
+    def watch(self, program):
+        """Makes every wait fail at once, showing its output, if that program (a Program) ends."""
+        self.watched.append(program)
 
     def __exit__(self, *exc):
         try:
             if self.orca is not None:
                 self._stop_orca()
         finally:
-            if self.speech_server is not None:
-                stop(self.speech_server.process, signal.SIGTERM, 10)
+            self.programs.stop()
             shutil.rmtree(self.home, ignore_errors=True)
 
     def _stop_orca(self):
         # Orca acts on the signal only when an event next wakes it: a key press makes one.
         orca = self.orca.process
+        self.orca.expected_to_end = True
         if orca.poll() is None:
             orca.send_signal(signal.SIGTERM)
         deadline = time.monotonic() + 20
@@ -244,7 +197,7 @@ class ScreenReader:
                 orca.wait(timeout=0.5)
             except subprocess.TimeoutExpired:
                 pass
-        stop(orca, signal.SIGKILL, 10)
+        self.orca.stop(signal.SIGKILL, 10)
 
     def _log(self):
         try:
@@ -254,13 +207,12 @@ class ScreenReader:
             return ""
 
     def wait_until(self, condition, what, timeout=90):
-        deadline = time.monotonic() + timeout
-        while not condition():
-            for process in self.watched:
-                process.check(what)
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting until {what}")
-            time.sleep(0.1)
+        """condition()'s first true value; gives up at once if Orca, its speech server, the braille
+        display or a program it watches has ended."""
+        def check():
+            for program in self.watched:
+                program.check(what)
+        return wait_until(condition, what, timeout, check)
 
     def spoken(self):
         """Everything Orca has said so far, utterance by utterance."""

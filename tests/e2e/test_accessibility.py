@@ -3,15 +3,12 @@ for each control, what it is told when the forecast changes, and the copy of the
 from the clipboard. The program is read from outside, over the accessibility bus."""
 import subprocess
 import sys
-import time
 import unittest
 
 import accessibility as a11y
-from desktop import Desktop
 from gi.repository import Atspi
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
-TITLE = "Прогноз погоды"
 
 # The selectors' captions, top to bottom.
 CAPTIONS = ["ВРЕМЯ ГОДА:", "СОСТОЯНИЕ ПОГОДЫ:", "ДАВНО ЛИ СТОИТ ТАКАЯ ПОГОДА ?", "ПОКАЗАНИЯ БАРОМЕТРА:",
@@ -24,7 +21,7 @@ EPIGRAPH = ("   Когда  после  достаточно   долгого   
             "   А. ЛЕСНОЙ <<Берёзовая роща>>\n")
 
 # The forecasts as plain sentences, as read out and copied: in proper Russian, with the Cyrillic р
-# wherever the shown lines have the Latin p.
+# that the window draws where the stored phrases have the Latin p.
 WIND = "Сильный ветер продержится совсем недолго (меньше суток). Возможно будет ливень или гроза."
 THAW = "Хорошая погода продержится совсем недолго (меньше суток). Возможно будет оттепель."
 FROST = "Хорошая погода продержится несколько дней. После возможно будет мороз."
@@ -41,48 +38,14 @@ SESSION = [
 ]
 
 
-def pump():
-    """Lets the accessibility events that arrive meanwhile reach their listeners."""
-    a11y.dispatch_events()
-    time.sleep(0.05)
-
-
-class ScreenReaderAndKeyboardTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.bus = a11y.start_bus()
-        cls.shown = []
-        cls.shown_listener = Atspi.EventListener.new(
-            lambda event: event.detail1 and cls.shown.append(event.source))
-        cls.shown_listener.register("object:state-changed:showing")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.shown_listener.deregister("object:state-changed:showing")
-        cls.bus.stop()
+class ScreenReaderAndKeyboardTest(a11y.ProgramOnTheBus):
+    PROGRAM, ARTIFACTS, NAME = PROGRAM, ARTIFACTS, "accessibility"
 
     def setUp(self):
-        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV, artifacts=ARTIFACTS,
-                               name="accessibility-" + self._testMethodName).__enter__()
-        # Also when setting up fails: a display left behind would hold the test runner's output open.
-        self.addCleanup(self.desktop.__exit__, None, None, None)
-        self.desktop.start(PROGRAM)
-        self.window = self.desktop.wait_window(TITLE)
-        self.app = a11y.find_application("prognoz", check=self.desktop.check)
-        self.give_window_focus()
+        super().setUp()
         self.wait_for(lambda: self.focused() == self.selectors()[SEASON], "the first selector has the focus")
 
-    def tearDown(self):
-        self.desktop.check()
-
     # --- helpers ---
-    def give_window_focus(self):
-        # As a window manager does for a new window, or when a menu closes; there is none here.
-        self.desktop.run("xdotool", "windowfocus", "--sync", self.window)
-
-    def wait_for(self, condition, what):
-        return self.desktop.wait_until(condition, what, pause=pump)
-
     def settled(self):
         """Returns once every event the program sent before answering this has been handed on: it
         sends its events and its answers in order."""
@@ -100,15 +63,12 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
         return sorted(found, key=lambda n: a11y.extents(n)[1])
 
     def focused(self):
-        for node in a11y.walk(self.app):
-            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
-                return node
-        return None
+        return a11y.focused(self.app)
 
     def notifications(self):
         """The messages of the notifications shown since self.shown was last cleared."""
         found = []
-        for source in self.shown:
+        for source in self.shown.sources:
             if a11y.role(source) == "notification":
                 source.clear_cache()
                 found.append(a11y.text_of(source.get_child_at_index(0)))
@@ -134,16 +94,7 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
 
     def open_context_menu(self, x, y):
         """Right-clicks there; the menu's one item, as a reader finds it."""
-        self.shown.clear()
-        self.desktop.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "3")
-        # Menus are not children of the application on the bus; a reader learns of them as they show.
-        menus = []
-        self.wait_for(lambda: menus.extend(n for n in self.shown if a11y.role(n) == "popup menu") or menus,
-                      "the context menu opens")
-        menu, items = menus[-1], []
-        menu.set_cache_mask(Atspi.Cache.NONE)
-        self.wait_for(lambda: items.extend(n for n in a11y.walk(menu) if a11y.role(n) == "menu item") or items,
-                      "the menu's items appear")
+        _, items = self.open_menu(x, y)
         self.assertEqual([item.get_name() for item in items], ["Копировать прогноз"])
         return items[0]
 
@@ -212,23 +163,20 @@ class ScreenReaderAndKeyboardTest(unittest.TestCase):
         self.key("Escape")
         self.wait_for(lambda: item.clear_cache() or not item.get_state_set().contains(Atspi.StateType.SHOWING),
                       "the menu closes")
-        self.give_window_focus()
+        self.focus_window()
 
-        # Typed: the menu took the focus for a moment, and a selector that loses it selects the
-        # item its field shows, so Down would now step past "Весна".
-        self.key("ctrl+a")
-        self.type("Весна")
-        headline = []
-        self.wait_for(lambda: headline.extend(n for n in a11y.walk(self.app) if a11y.role(n) == "label"
-                                              and a11y.text_of(n).startswith("Сильный")) or headline,
-                      "the forecast is shown")
+        # The menu took the focus for a moment; a selector that loses it selects nothing, so Down
+        # still picks the first item, "Весна", as on a fresh start.
+        self.key("Down")
+        self.assertEqual(self.copied("ctrl+shift+c"), WIND)
+        headline = [n for n in a11y.walk(self.app) if a11y.role(n) == "label" and a11y.text_of(n).startswith("Сильный")]
         hx, hy, hw, hh = a11y.extents(headline[0])
         for where, point in [("photograph", (x, y)), ("headline", (hx + hw // 2, hy + hh // 2))]:
             with self.subTest(where=where):
                 item = self.open_context_menu(*point)
                 self.assertTrue(item.get_state_set().contains(Atspi.StateType.ENABLED))
                 self.assertEqual(self.copied("Down", "Return"), WIND)
-                self.give_window_focus()
+                self.focus_window()
 
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@ at once, with its exit status and its own output, whatever the wait was for."""
 import sys
 import unittest
 
-from desktop import Desktop, ProgramEnded
+from desktop import Desktop
+from program import ProgramEnded, Programs
 
 ARTIFACTS = sys.argv[1]
 # Says why on stderr and ends, as the program does without a display.
@@ -29,8 +30,21 @@ class HelpersTest(unittest.TestCase):
     def test_a_program_expected_to_end_is_not_a_failure(self):
         with Desktop(artifacts=ARTIFACTS, name="desktop-ending") as desktop:
             program = desktop.start(*DYING)
-            self.assertEqual(desktop.wait_exit(program), 3)
+            self.assertEqual(program.wait_exit(), 3)
             desktop.check()
+
+    def test_a_program_started_without_a_desktop_is_watched_alike(self):
+        programs = Programs(ARTIFACTS)
+        self.addCleanup(programs.stop)
+        protocol = "[1234.567] wl_display@1.get_registry(new id wl_registry@2)"
+        program = programs.start(["sh", "-c", f"echo '{protocol}'; {DYING[2]}"], None, "dying on its own",
+                                 leave_out=r"^\[ *\d+\.\d+\] ")
+        with self.assertRaises(ProgramEnded) as failure:
+            program.wait_until(lambda: False, "something that never happens")
+        self.assertIn("dying on its own ended with exit status 3", str(failure.exception))
+        self.assertIn("cannot open a display: the reason", str(failure.exception))
+        self.assertNotIn(protocol, str(failure.exception))
+        self.assertIn(protocol, open(program.path, encoding="utf-8").read())
 
 
 if __name__ == "__main__":

@@ -9,8 +9,7 @@ import unittest
 from collections import Counter
 
 import accessibility as a11y
-from desktop import Desktop, output_of
-from gi.repository import Atspi
+from desktop import Desktop
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 TITLE = "Прогноз погоды"
@@ -33,12 +32,27 @@ def contrast(a, b):
     return (la + 0.05) / (lb + 0.05)
 
 
-def text_contrast(shot, left, top, width, height):
-    """The contrast of a box's text with its background: the background is its commonest colour,
-    the text the pixel that stands out from it most (the core of a letter, not its smoothed edge)."""
-    pixels = [shot.pixel(x, y) for y in range(top, top + height) for x in range(left, left + width)]
-    background = Counter(pixels).most_common(1)[0][0]
-    return max(contrast(background, p) for p in pixels)
+def text_lines(shot, left, top, width, height):
+    """The contrast of each line of text in a box with the background it is drawn on, measured on
+    the text's own pixels, top to bottom. Each row of pixels has its own background, its commonest
+    colour: a highlighted row's is the highlight, and a frame's or a focus rectangle's line across
+    is background to itself. Columns that stand out in most rows (a frame's or a focus rectangle's
+    sides) are not text. Each run of rows with pixels that stand out is a line of text, unless it
+    has fewer than 20 (a corner, a separator's end); its contrast is the 90th percentile of its
+    pixels': the letters' cores rather than their smoothed edges or a stray pixel."""
+    rows = [[shot.pixel(x, y) for x in range(left, left + width)] for y in range(top, top + height)]
+    backgrounds = [Counter(row).most_common(1)[0][0] for row in rows]
+    marked = [[pixel != background for pixel in row] for row, background in zip(rows, backgrounds)]
+    sides = {x for x in range(width) if sum(row[x] for row in marked) >= 0.8 * height}
+    lines, line = [], []
+    for row, background, stands_out in zip(rows, backgrounds, marked):
+        text = [contrast(background, pixel) for x, pixel in enumerate(row) if stands_out[x] and x not in sides]
+        line += text
+        if line and (not text or row is rows[-1]):
+            if len(line) >= 20:
+                lines.append(sorted(line)[int(0.9 * (len(line) - 1))])
+            line = []
+    return lines
 
 
 def settled_screenshot(desktop, path):
@@ -113,17 +127,18 @@ class ThemeTest(DesktopTestCase):
                 shot = settled_screenshot(desktop, os.path.join(ARTIFACTS, f"theme-{name}.png"))
                 for selector_top in SELECTOR_TOPS:
                     # The field's text, inside its frame and left of the arrow button.
-                    ratio = text_contrast(shot, left + 54, top + selector_top + 3, 80, 15)
-                    self.assertGreaterEqual(ratio, 4.5, f"field at {selector_top}")
+                    lines = text_lines(shot, left + 54, top + selector_top + 3, 80, 15)
+                    self.assertEqual(len(lines), 1, f"lines of text in the field at {selector_top}")
+                    self.assertGreaterEqual(lines[0], 4.5, f"field at {selector_top}")
 
                 # The season's list, open, with the pointer over its second row.
                 desktop.run("xdotool", "mousemove", "--sync", str(left + 152), str(top + 115), "click", "1")
                 lx, ly, lw, lh = popup_geometry(desktop, window)
                 desktop.run("xdotool", "mousemove", "--sync", str(lx + lw // 2), str(ly + lh * 3 // 8))
                 shot = settled_screenshot(desktop, os.path.join(ARTIFACTS, f"theme-{name}-list.png"))
-                rows = 4
-                for row in range(rows):
-                    ratio = text_contrast(shot, lx + 2, ly + 2 + row * (lh - 4) // rows, lw - 4, (lh - 4) // rows)
+                lines = text_lines(shot, lx + 2, ly + 2, lw - 4, lh - 4)
+                self.assertEqual(len(lines), 4, "lines of text in the list")
+                for row, ratio in enumerate(lines):
                     self.assertGreaterEqual(ratio, 4.5, f"list row {row + 1}")
                 desktop.run("xdotool", "key", "Escape")
                 desktop.wait_until(lambda: not popups(desktop, window), "the list closes")
@@ -132,7 +147,9 @@ class ThemeTest(DesktopTestCase):
                 desktop.run("xdotool", "mousemove", "--sync", str(left + 70), str(top + 115), "click", "3")
                 mx, my, mw, mh = popup_geometry(desktop, window)
                 shot = settled_screenshot(desktop, os.path.join(ARTIFACTS, f"theme-{name}-menu.png"))
-                self.assertGreaterEqual(text_contrast(shot, mx + 2, my + 2, mw - 4, mh - 4), 4.5, "menu")
+                # Right of the column the items' icons take, which are not text.
+                lines = text_lines(shot, mx + 26, my + 2, mw - 28, mh - 4)
+                self.assertGreaterEqual(max(lines, default=1), 4.5, f"the menu's lines: {lines}")
                 self.assertAlive(desktop)
 
 
@@ -146,13 +163,11 @@ class RussianTest(DesktopTestCase):
         cls.bus.stop()
 
     def test_field_menu_speaks_russian_under_an_english_locale(self):
-        shown = []
-        listener = Atspi.EventListener.new(lambda event: event.detail1 and shown.append(event.source))
-        listener.register("object:state-changed:showing")
-        self.addCleanup(listener.deregister, "object:state-changed:showing")
+        shown = a11y.Shown()
+        self.addCleanup(shown.stop)
         desktop, program = self.start(env=a11y.ACCESSIBLE_ENV,
                                       program_env={"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""})
-        app = a11y.find_application("prognoz")
+        app = a11y.find_application("prognoz", check=desktop.check)
         combos = sorted((n for n in a11y.walk(app) if a11y.role(n) == "combo box"), key=lambda n: a11y.extents(n)[1])
         self.assertEqual(len(combos), 5)
         x, y, width, height = a11y.extents(combos[0])
@@ -160,8 +175,7 @@ class RussianTest(DesktopTestCase):
 
         def menu_items():
             a11y.dispatch_events()
-            for menu in (n for n in shown if a11y.role(n) == "popup menu"):
-                menu.set_cache_mask(Atspi.Cache.NONE)
+            for menu in shown.of_role("popup menu"):
                 # An item's name ends in its shortcut after a tab, "Ctrl+C" in every language.
                 items = [n.get_name().partition("\t")[0] for n in a11y.walk(menu) if a11y.role(n) == "menu item"]
                 if items:
@@ -180,8 +194,8 @@ class ScreenTest(DesktopTestCase):
             with self.subTest(depth=depth):
                 desktop, program = self.start(size=f"1024x768x{depth}")
                 if refused:
-                    desktop.wait_exit(program)
-                    error = output_of(program)
+                    program.wait_exit()
+                    error = program.output()
                     self.assertEqual(program.returncode, 1, error)
                     self.assertEqual(error.count("\n"), 1, error)
                     self.assertRegex(error, r"^prognoz: cannot draw on this display: it has 8 bits per pixel")

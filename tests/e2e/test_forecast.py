@@ -1,19 +1,18 @@
-"""A person uses the real program: picks with the mouse, moves with Tab, types into a field,
-and reads the forecast back the way a screen reader does, from outside the process."""
+"""A person uses the real program: picks with the mouse and the keyboard, moves with Tab and to
+other windows and back, types into a field, and reads the forecast back the way a screen reader
+does, from outside the process."""
 import os
 import subprocess
 import sys
 import unittest
 
 import accessibility as a11y
-from desktop import Desktop
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
-TITLE = "Прогноз погоды"
 
 # The five lines for the forecasts these sequences reach (headline, duration, addition codes).
-# Written out here, not taken from the program; read over the bus they have the Cyrillic р where
-# the window draws the Latin p.
+# Written out here, not taken from the program; with the Cyrillic р, which the window draws (and
+# hands over the bus) where the stored phrases have the Latin p.
 LINES = {
     (4, 0, 2): ["Сильный ветер            ", "продержится совсем      ", "недолго (меньше суток). ",
                 "Возможно будет ливень   ", "или гроза.              "],
@@ -29,27 +28,12 @@ LINES = {
 SEASON, STATUS, PERIOD, BAROMETER, CHANGE = range(5)
 
 
-class ForecastFromOutsideTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.bus = a11y.start_bus()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.bus.stop()
+class ForecastFromOutsideTest(a11y.ProgramOnTheBus):
+    PROGRAM, ARTIFACTS, NAME = PROGRAM, ARTIFACTS, "forecast"
 
     def setUp(self):
-        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV, artifacts=ARTIFACTS,
-                               name="forecast-" + self._testMethodName).__enter__()
-        # Also when setting up fails: a display left behind would hold the test runner's output open.
-        self.addCleanup(self.desktop.__exit__, None, None, None)
-        self.desktop.start(PROGRAM)
-        self.window = self.desktop.wait_window(TITLE)
-        self.app = a11y.find_application("prognoz", check=self.desktop.check)
+        super().setUp()
         self.x, self.y, _, _ = self.desktop.geometry(self.window)
-
-    def tearDown(self):
-        self.desktop.check()
 
     # --- what the user does ---
     def key(self, *keys):
@@ -132,6 +116,34 @@ class ForecastFromOutsideTest(unittest.TestCase):
         x, y, w, h = [n for n in self.line_extents()][0]
         self.click(x + 2, y + h // 2)                      # a click on a line writes it again
         self.assertForecast((5, 2, 14))
+
+    # Leaving a selector selects nothing: the first Down picks the first item, as on a fresh start.
+    def test_tab_away_and_back_then_down_picks_the_first_item(self):
+        self.wait_for_focus(SEASON)
+        self.key("Tab")
+        self.wait_for_focus(STATUS)
+        self.key("shift+Tab")
+        self.wait_for_focus(SEASON)
+        self.key("Down")                                   # "Весна"
+        self.assertForecast((4, 0, 2))
+
+    def test_another_window_and_back_then_down_picks_the_first_item(self):
+        self.wait_for_focus(SEASON)
+        self.desktop.start("xmessage", "-geometry", "+600+500", "Другое окно")
+        found = self.desktop.wait_until(lambda: set(self.desktop.windows("xmessage")), "the other window shows")
+        self.focus_window(found.pop())
+        self.wait_for(lambda: self.focused() is None, "the program's window has lost the focus")
+        self.focus_window()
+        self.wait_for_focus(SEASON)
+        self.key("Down")                                   # "Весна"
+        self.assertForecast((4, 0, 2))
+
+    def focused(self):
+        return a11y.focused(self.app)
+
+    def wait_for_focus(self, selector):
+        target = self.selectors()[selector]
+        self.wait_for(lambda: self.focused() == target, f"selector {selector + 1} has the focus")
 
     def field(self, selector):
         x, y, w, h = a11y.extents(self.selectors()[selector])

@@ -4,9 +4,7 @@ typing that made it and after the selector's new value, and shown on the braille
 unchanged forecast is not spoken again, nor an old one on coming back to a selector; each selector
 is still announced by its caption, its kind and its value. Orca in Russian says no word that mixes
 Latin and Cyrillic letters (it would read the Latin letter in English)."""
-import os
 import re
-import subprocess
 import sys
 import unittest
 
@@ -26,7 +24,8 @@ NOTIFICATION = {True: "notification.", False: "уведомление."}
 # What Orca says in English only; the Russian run expects the rest.
 ENGLISH = re.compile("[A-Za-z]")
 
-# The forecasts, spoken in proper Russian: the Cyrillic р where the window shows the Latin p.
+# The forecasts, spoken in proper Russian: the Cyrillic р, which the window draws where the stored
+# phrases have the Latin p.
 WIND = "Сильный ветер продержится совсем недолго (меньше суток). Возможно будет ливень или гроза."
 THAW = "Хорошая погода продержится совсем недолго (меньше суток). Возможно будет оттепель."
 FROST = "Хорошая погода продержится несколько дней. После возможно будет мороз."
@@ -71,7 +70,7 @@ class ScreenReaderSessionTest(unittest.TestCase):
     def start(self, name, language="en", braille=False):
         """The desktop, Orca (first, as a blind user has it: it hears the program start) and the
         program, with the window focused; everyone's output in the artifacts folder."""
-        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV).__enter__()
+        self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV, artifacts=ARTIFACTS, name=f"screen-reader-{name}").__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
         self.bus = a11y.start_bus()
         self.addCleanup(self.bus.stop)
@@ -82,12 +81,8 @@ class ScreenReaderSessionTest(unittest.TestCase):
             self.addCleanup(self.braille.__exit__, None, None, None)
         self.reader = ScreenReader(self.desktop, self.bus, ARTIFACTS, name, language, self.braille).__enter__()
         self.addCleanup(self.reader.__exit__, None, None, None)
-        output = os.path.join(ARTIFACTS, f"prognoz-{name}.log")
-        with open(output, "w") as sink:
-            self.program = subprocess.Popen([PROGRAM], env=self.desktop.env, stdin=subprocess.DEVNULL, stdout=sink,
-                                            stderr=subprocess.STDOUT)
-        self.desktop.processes.append(self.program)
-        self.reader.watch("the program", self.program, output)
+        self.program = self.desktop.start(PROGRAM, name=f"prognoz-{name}")
+        self.reader.watch(self.program)
         self.reader.wait_until(lambda: self.desktop.windows(TITLE), "the window is shown")
         # As a window manager does for a new window; there is none here.
         self.desktop.run("xdotool", "windowfocus", "--sync", self.desktop.windows(TITLE)[0])
@@ -128,7 +123,7 @@ class ScreenReaderSessionTest(unittest.TestCase):
         everything = self.reader.spoken() + self.reader.braille_lines()
         self.assertEqual([word for text in everything for word in mixed_script_words(text)], [],
                          "words with Latin and Cyrillic letters, said or shown")
-        self.assertIsNone(self.program.poll(), "the program ended by itself")
+        self.program.check("the session ended")
 
     def test_in_english_with_a_braille_display(self):
         self.start("english-braille", braille=True)

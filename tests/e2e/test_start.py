@@ -4,7 +4,7 @@ import subprocess
 import sys
 import unittest
 
-from desktop import Desktop, Image, ended
+from desktop import Desktop, Image
 
 PROGRAM, BROKEN_PROGRAM, PHOTO, ARTIFACTS = sys.argv[1:5]
 TITLE = "Прогноз погоды"
@@ -40,7 +40,7 @@ class ProgramStartTest(unittest.TestCase):
             self.assertEqual(len(desktop.windows(TITLE)), 1)
             desktop.screenshot(os.path.join(ARTIFACTS, "startup-error.png"))
             desktop.run("xdotool", "windowfocus", "--sync", box, "key", "Return")
-            self.assertEqual(desktop.wait_exit(program), 0, ended(program))
+            self.assertEqual(program.wait_exit(), 0, program.ended())
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -74,6 +75,28 @@ struct Selector
     TComboBox* combo = nullptr;
     QLineEdit* other = nullptr;
     QList<Change> changes;
+};
+
+// Records why a widget last lost the focus.
+class FocusSpy : public QObject
+{
+public:
+    FocusSpy(QWidget* widget, Qt::FocusReason& lost)
+        : lost_(lost)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            lost_ = static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
+
+private:
+    Qt::FocusReason& lost_;
 };
 
 }  // namespace
@@ -262,6 +285,54 @@ private slots:
         QCOMPARE(selector.combo->count(), seasons.size());
         QCOMPARE(selector.combo->Text(), keys);
         QCOMPARE(selector.combo->ItemIndex(), itemIndex);
+    }
+
+    // Qt's editable combo box selects the item its field shows whenever the field's editing
+    // finishes, and losing the focus finishes it: then the next Down steps past that item.
+    void LeavingAndComingBackSelectsNothingAndFiresNothing_data()
+    {
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::newRow("Tab") << Qt::TabFocusReason;
+        QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason;
+        QTest::newRow("a click elsewhere") << Qt::MouseFocusReason;
+        QTest::newRow("another window") << Qt::ActiveWindowFocusReason;
+        QTest::newRow("a popup menu") << Qt::PopupFocusReason;
+        QTest::newRow("code") << Qt::OtherFocusReason;
+    }
+
+    void LeavingAndComingBackSelectsNothingAndFiresNothing()
+    {
+        QFETCH(Qt::FocusReason, reason);
+        Selector selector(seasons, QStringLiteral("Весна"));
+        QVERIFY(QTest::qWaitForWindowActive(&selector.window));
+        QVERIFY(selector.combo->hasFocus());
+        Qt::FocusReason lost = Qt::NoFocusReason;
+        FocusSpy spy(selector.combo, lost);
+        if (reason == Qt::ActiveWindowFocusReason) {
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            selector.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&selector.window));
+        } else if (reason == Qt::PopupFocusReason) {
+            QMenu menu(&selector.window);
+            menu.addAction(QStringLiteral("Копировать"));
+            menu.popup(selector.window.mapToGlobal(QPoint(0, 60)));
+            QTRY_VERIFY(menu.isVisible());
+            menu.close();
+        } else {
+            selector.other->setFocus(reason);
+            selector.combo->setFocus(reason);
+        }
+        QTRY_VERIFY(selector.combo->hasFocus());
+        QCOMPARE(lost, reason);
+        QCOMPARE(selector.combo->currentIndex(), -1);
+        QCOMPARE(selector.combo->ItemIndex(), -1);
+        QCOMPARE(selector.combo->Text(), QStringLiteral("Весна"));
+        QCOMPARE(selector.changes, QList<Change>{});
+        QTest::keyClick(selector.combo, Qt::Key_Down);
+        QCOMPARE(selector.changes, (QList<Change>{{"Весна", 0}}));
     }
 };
 

@@ -2,9 +2,9 @@
 
 #include "platform/label.h"
 #include "platform/text.h"
+#include "tests/ink_width.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QPalette>
 #include <QTest>
@@ -35,25 +35,6 @@ void Outline(TLabel* label, bool edge = true)
 bool Letter(QRgb pixel)
 {
     return pixel == qRgb(255, 255, 255);
-}
-
-// How far from its left edge the label shows anything but its background (the colour of most
-// of its picture), in pixels of the layout.
-int InkWidth(const QImage& shot)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            ++counts[shot.pixel(x, y)];
-    QRgb background = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(background))
-            background = it.key();
-    for (int x = shot.width() - 1; x >= 0; --x)
-        for (int y = 0; y < shot.height(); ++y)
-            if (shot.pixel(x, y) != background)
-                return qCeil((x + 1) / shot.devicePixelRatio());
-    return 0;
 }
 
 }  // namespace

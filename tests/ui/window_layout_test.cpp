@@ -3,10 +3,10 @@
 #include "ui/main_windows.h"
 
 #include "platform/application.h"
+#include "tests/ink_width.h"
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QHash>
 #include <QTest>
 
 namespace {
@@ -17,26 +17,6 @@ QString itemTexts(const QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         texts << combo->itemText(i);
     return texts.join(u'|');
-}
-
-// How far from its left edge a label shows anything but its background (the colour of most of
-// its picture), in pixels of the layout.
-int inkWidth(TLabel* label)
-{
-    const QImage shot = label->grab().toImage();
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            ++counts[shot.pixel(x, y)];
-    QRgb background = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(background))
-            background = it.key();
-    for (int x = shot.width() - 1; x >= 0; --x)
-        for (int y = 0; y < shot.height(); ++y)
-            if (shot.pixel(x, y) != background)
-                return qCeil((x + 1) / shot.devicePixelRatio());
-    return 0;
 }
 
 } // namespace
@@ -210,7 +190,7 @@ private slots:
     {
         const bool reference = QFontInfo(window->Label2->font()).family() == QLatin1String("Liberation Sans");
         auto holds = [&](TLabel* label, int room) {
-            const int ink = inkWidth(label);
+            const int ink = InkWidth(label->grab().toImage());
             QVERIFY2(label->x() + ink <= label->x() + room,
                      qPrintable(QStringLiteral("%1 \"%2\": %3 > %4").arg(label->objectName(), label->text()).arg(ink).arg(room)));
             if (reference)
