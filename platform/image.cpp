@@ -1,14 +1,13 @@
 #include "platform/image.h"
 
 #include "platform/application.h"
+#include "platform/device_pixels.h"
 #include "platform/exception.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-
-#include <cmath>
 
 namespace {
 
@@ -64,7 +63,7 @@ const QImage& TImage::AtDevicePixels(const QImage& pixels)
     // that repeats some pixels and not others and the picture looks blocky, so it is resampled
     // once to the screen's pixels and kept for the following paints.
     const qreal ratio = devicePixelRatioF();
-    if (ratio == std::floor(ratio))
+    if (!IsFractionalScale(ratio))
         return pixels;
     if (scaled_.isNull() || scaledFrom_ != pixels.cacheKey() || scaled_.devicePixelRatio() != ratio) {
         scaled_ = pixels.scaled(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio), Qt::IgnoreAspectRatio,
