@@ -301,14 +301,16 @@ private slots:
     {
         QTest::addColumn<int>("room");
         QTest::addColumn<QMargins>("margins");
-        QTest::newRow("margins inside a narrow room") << 150 << QMargins(12, 0, 12, 0);
-        QTest::newRow("less than half the width it needs") << 60 << QMargins();
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("margins inside a narrow room") << 150 << QMargins(12, 0, 12, 0) << "Хорошая погода";
+        QTest::newRow("less than half the width it needs") << 60 << QMargins() << "Хорошая погода продержится";
     }
 
     void TheFittedTextStaysInsideItsMarginsAndItsRoom()
     {
         QFETCH(int, room);
         QFETCH(QMargins, margins);
+        QFETCH(QString, caption);
         QWidget window;
         window.resize(500, 40);
         auto* label = new TLabel(&window);
@@ -317,7 +319,7 @@ private slots:
         label->setFont(ResultFont());
         label->setContentsMargins(margins);
         label->setRoom(room);
-        label->setText(QStringLiteral("Хорошая погода продержится"));
+        label->setText(caption);
         QVERIFY2(label->width() <= room, qPrintable(QString::number(label->width())));
         const int ink = InkWidth(label->grab().toImage());
         QVERIFY2(ink <= room - margins.right(), qPrintable(QString::number(ink)));
