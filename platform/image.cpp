@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QTimer>
 
@@ -13,6 +14,19 @@ namespace {
 
 // Used when the widget is not on any screen yet.
 constexpr int usualDepth = 24;
+
+// A picture built into the program is read where it lies, in the program's own file: a copy of
+// its bytes would be kept as long as the picture is.
+QByteArray ReadPicture(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && !resource.isDir() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot read the picture %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
 
 }  // namespace
 
@@ -23,10 +37,7 @@ TImage::TImage(QWidget* parent)
 
 void TImage::setPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Cannot read the picture %1: %2").arg(path, file.errorString()));
-    picture_.LoadFromData(file.readAll());
+    picture_.LoadFromData(ReadPicture(path));
     source_ = path;
     failureReported_ = false;
     update();

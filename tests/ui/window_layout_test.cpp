@@ -242,8 +242,7 @@ private slots:
             Prognoz.Addition_code = i;
             window->Result_calk_string1Click(nullptr);
             for (TLabel* line : {window->Result_calk_string1, window->Result_calk_string1_1, window->Result_calk_string1_2,
-                                 window->Result_calk_string2, window->Result_calk_string2_2})
-            {
+                                 window->Result_calk_string2, window->Result_calk_string2_2}) {
                 QCOMPARE(line->Room(), 0);
                 holds(line, window->ClientArea->width() - line->x());
             }
