@@ -20,7 +20,7 @@ constexpr int usualDepth = 24;
 QByteArray ReadPicture(const QString& path)
 {
     const QResource resource(path);
-    if (resource.isValid() && !resource.isDir() && resource.compressionAlgorithm() == QResource::NoCompression)
+    if (resource.isValid() && resource.data() != nullptr && resource.compressionAlgorithm() == QResource::NoCompression)
         return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -61,6 +61,16 @@ void TLabel::setRoom(int width)
 
 // QLabel takes a shortcut from an "&" in its text as it takes the buddy; the caption handed to it
 // anew gives the shortcut back.
+bool TLabel::FitsDesignedWidth() const
+{
+    return fitsDesignedWidth_;
+}
+
+void TLabel::setFitsDesignedWidth(bool fits)
+{
+    fitsDesignedWidth_ = fits;
+}
+
 void TLabel::setBuddy(QWidget* buddy)
 {
     QLabel::setBuddy(buddy);
@@ -169,9 +179,8 @@ void TLabel::FitToText()
         fitPending_ = true;
         return;
     }
-    // The first measure of a label the stored layout built: its width is still the layout's, that
-    // of the caption the layout gave it (an empty one's says nothing of later captions).
-    if (fitPending_ && room_ == 0 && !caption_.isEmpty())
+    // The first measure of a label the stored layout built: its width is still the layout's.
+    if (fitPending_ && fitsDesignedWidth_ && room_ == 0)
         room_ = width();
     fitPending_ = false;
     const QString shown = caption_.isEmpty() ? QStringLiteral(" ") : caption_;

@@ -21,9 +21,8 @@ class QPixmap;
 // else. Never takes the focus.
 //
 // Its text never runs past its room: the designed width of its caption or, without one, up to
-// its parent's right edge. A label that a form's stored layout builds with a caption takes the
-// width the layout gave it as that room. A face wider than the one the layout was made with
-// gets its text fitted (Fonts::Fitted); text that fits is drawn as it is.
+// its parent's right edge. A face wider than the one the layout was made with gets its text
+// fitted (Fonts::Fitted); text that fits is drawn as it is.
 //
 // It is a QLabel so that a control it names as its buddy is related to it for screen readers
 // (Qt relates a control only to a QLabel naming it); QLabel's own drawing and sizing are not
@@ -43,6 +42,7 @@ class TLabel : public QLabel
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(QColor outlineColor READ OutlineColor WRITE setOutlineColor)
+    Q_PROPERTY(bool fitsDesignedWidth READ FitsDesignedWidth WRITE setFitsDesignedWidth)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -63,6 +63,12 @@ public:
     // its parent's right edge.
     int Room() const;
     void setRoom(int width);
+
+    // For a label a form's stored layout builds: true when the width the layout gives it is the
+    // room of its caption (the caption was laid out to that width, as the designed face drew it).
+    // Taken as the room once the form is loaded, before the label measures its caption.
+    bool FitsDesignedWidth() const;
+    void setFitsDesignedWidth(bool fits);
 
     void setBuddy(QWidget* buddy);
 
@@ -101,6 +107,7 @@ private:
     QSize fitted_;
     QColor outline_;
     int room_ = 0;
+    bool fitsDesignedWidth_ = false;
     bool fitPending_ = false;
     bool leftPressed_ = false;
 };

@@ -39,7 +39,8 @@ int inkWidth(TLabel* label)
     return 0;
 }
 
-// The captions as the layout designs them: each one's width is the room its text must stay in.
+// The captions as the layout designs them: Label2 to Label6 must stay in their designed widths,
+// Label1 inside the window.
 struct Caption
 {
     const char* name;
@@ -232,8 +233,9 @@ private slots:
         };
         for (const Caption& caption : captions) {
             auto* label = window->ClientArea->findChild<TLabel*>(caption.name);
-            QCOMPARE(label->Room(), caption.designed.width());
-            holds(label, caption.designed.width());
+            const bool designedRoom = caption.name != QLatin1String("Label1");
+            QCOMPARE(label->Room(), designedRoom ? caption.designed.width() : 0);
+            holds(label, designedRoom ? caption.designed.width() : window->ClientArea->width() - label->x());
         }
         // Sixteen forecasts show every headline, every duration and every outlook.
         for (int i = 0; i < 16; ++i) {
