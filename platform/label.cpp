@@ -59,8 +59,6 @@ void TLabel::setRoom(int width)
     updateGeometry();
 }
 
-// QLabel takes a shortcut from an "&" in its text as it takes the buddy; the caption handed to it
-// anew gives the shortcut back.
 bool TLabel::FitsDesignedWidth() const
 {
     return fitsDesignedWidth_;
@@ -71,6 +69,8 @@ void TLabel::setFitsDesignedWidth(bool fits)
     fitsDesignedWidth_ = fits;
 }
 
+// QLabel takes a shortcut from an "&" in its text as it takes the buddy; the caption handed to it
+// anew gives the shortcut back.
 void TLabel::setBuddy(QWidget* buddy)
 {
     QLabel::setBuddy(buddy);
