@@ -1,6 +1,7 @@
 // The phrase tables, as Windows-1251 bytes. Every lowercase "p" inside the Russian texts
-// below is the Latin letter p (0x70), on purpose: the window shows its texts byte for byte as
-// they were written, look-alike letter included.
+// below is the Latin letter p (0x70), on purpose: the texts keep their bytes as they were
+// written, look-alike letter included. The window is handed the Cyrillic er in their place
+// (see WithRussianEr in the platform layer), which draws the same pixels.
 
 #include "engine/prognoz.h"
 #include "engine/win1251_literal.h"

@@ -1,12 +1,12 @@
 #include "platform/application.h"
 
 #include "platform/exception.h"
+#include "platform/fonts.h"
+#include "platform/notification_accessible.h"
 
 #include <QByteArray>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
+#include <QAccessible>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -103,28 +103,6 @@ void RefuseScreenQtCannotPaint()
     std::_Exit(EXIT_FAILURE);
 }
 
-// The layout names the faces it was designed with. Liberation Sans and Arimo have Arial's
-// metrics, so the captions keep their designed widths; "MS Sans Serif" is a raster face that no
-// outline face matches, and the same face stands in for it at the raster sizes the form works out
-// (TForm). Without either, the machine's own sans face stands in and the controls fit their
-// texts to their boxes.
-void SubstituteDesignedFonts()
-{
-    // The installed families only: asking for each name would have fontconfig resolve it
-    // through its rules, which costs more than the rest of start-up's font work.
-    const QStringList installed = QFontDatabase::families();
-    QString face;
-    for (const QString& candidate : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")})
-        if (installed.contains(candidate)) {
-            face = candidate;
-            break;
-        }
-    if (face.isEmpty())
-        face = QFontInfo(QFont(QStringLiteral("sans-serif"))).family();
-    for (const QString& designed : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")})
-        QFont::insertSubstitution(designed, face);
-}
-
 // The program speaks Russian whatever the locale, so Qt's own texts (the field's context menu,
 // the buttons of its boxes) do too. Without the translations Qt keeps its English texts.
 void LoadQtTranslations(QCoreApplication* application)
@@ -144,8 +122,9 @@ TApplication::TApplication(int& argc, char** argv)
     RefuseScreenQtCannotPaint();
     ReleaseHeldMessages();
     Application = this;
-    SubstituteDesignedFonts();
+    Fonts::SubstituteDesignedFaces();
     LoadQtTranslations(this);
+    QAccessible::installFactory(&NotificationAccessible::Create);
 }
 
 TApplication::~TApplication()

@@ -17,7 +17,8 @@ class TApplication : public QApplication
 public:
     // If no display can be reached, or the display has fewer than 15 bits per pixel (Qt cannot
     // paint there), prints one line to standard error and exits with code 1. Loads Qt's Russian
-    // texts and names the installed faces that stand in for the layout's fonts.
+    // texts, names the installed faces that stand in for the layout's fonts (Fonts) and tells
+    // assistive technology how to read the platform's own kinds of widget (TNotification).
     TApplication(int& argc, char** argv);
     // Destroys the windows it created.
     ~TApplication() override;

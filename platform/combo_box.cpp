@@ -52,12 +52,6 @@ TComboBox::TComboBox(QWidget* parent)
 
     connect(this, &QComboBox::activated, this, &TComboBox::Picked);
     connect(field, &QLineEdit::textEdited, this, &TComboBox::Typed);
-    // However an item comes in (added, inserted, renamed, by the stored layout or by code), and
-    // before the field is put back below.
-    connect(model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { GiveRussianEr(first, last); });
-    connect(model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& from, const QModelIndex& to) { GiveRussianEr(from.row(), to.row()); });
     // QComboBox selects the first item when a list fills up from empty; we keep the field as it was.
     connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, &TComboBox::RememberFieldBeforeFirstItems);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &TComboBox::RestoreFieldAfterFirstItems);
@@ -72,17 +66,17 @@ void TComboBox::setText(const QString& text)
 {
     typed_ = false;
     setCurrentIndex(-1);
-    setEditText(WithRussianEr(text));
+    setEditText(text);
 }
 
-// The items hold the Cyrillic letter already; the user may have typed either.
+// The user may have typed either letter, and an item may hold either.
 int TComboBox::ItemIndex() const
 {
     if (!typed_)
         return currentIndex();
     const QString typed = WithRussianEr(currentText());
     for (int i = 0; i < count(); ++i)
-        if (itemText(i).compare(typed, Qt::CaseInsensitive) == 0)
+        if (WithRussianEr(itemText(i)).compare(typed, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -119,17 +113,6 @@ void TComboBox::Typed()
 {
     typed_ = true;
     emit changed(this);
-}
-
-// Renaming an item comes back here once more, and then finds nothing to change.
-void TComboBox::GiveRussianEr(int first, int last)
-{
-    for (int i = first; i <= last && i < count(); ++i) {
-        const QString shown = itemText(i);
-        const QString russian = WithRussianEr(shown);
-        if (russian != shown)
-            setItemText(i, russian);
-    }
 }
 
 void TComboBox::RememberFieldBeforeFirstItems()

@@ -10,10 +10,7 @@ class QLineEdit;
 // An editable drop-down selector: a free text field (no length limit, scrolling sideways) and
 // a list kept in its stored order, eight rows at a time, with no auto-completion and no
 // insertion of typed text.
-//
-// Items and the text set by code may write the Russian letter er as the Latin p, which looks the
-// same; they are held, shown and offered to assistive technology with the Cyrillic р (see
-// WithRussianEr). What the user types stays as typed.
+// Items and texts are held as given, and what the user types as typed.
 class TComboBox : public QComboBox
 {
     Q_OBJECT
@@ -28,8 +25,8 @@ public:
     void setText(const QString& text);
 
     // The selected item: 0 for the first, -1 for none. After the user has typed, it is the first
-    // item whose text equals the field's ignoring case, a Latin p typed in a Russian word counting
-    // as the Cyrillic р, if any.
+    // item whose text equals the field's ignoring case, a Latin p in a Russian word (typed or in
+    // the item) counting as the Cyrillic р, if any.
     int ItemIndex() const;
 
     // Opens the list; its chosen row is drawn white on navy whatever the theme.
@@ -48,7 +45,6 @@ protected:
 private:
     void Picked();
     void Typed();
-    void GiveRussianEr(int first, int last);
     void RememberFieldBeforeFirstItems();
     void RestoreFieldAfterFirstItems();
 

@@ -1,7 +1,12 @@
 #include "platform/form.h"
 
+#include "platform/combo_box.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/text.h"
+
 #include <QDynamicPropertyChangeEvent>
-#include <QFontMetrics>
 
 namespace {
 
@@ -10,47 +15,39 @@ constexpr Qt::WindowFlags formFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                       Qt::WindowCloseButtonHint;
 
-// "MS Sans Serif" is a raster face: it comes only in a few sizes, given here as line height
-// and character height in pixels at 96 dpi. A request for a line height gets the largest size
-// whose line fits, which is what layouts made with it were measured with.
-constexpr struct {
-    int line;
-    int characters;
-} rasterSizes[] = {{13, 11}, {16, 13}, {20, 16}, {24, 19}, {29, 24}, {37, 32}};
-
-int rasterCharacterHeight(int lineHeight)
-{
-    int characters = rasterSizes[0].characters;
-    for (auto size : rasterSizes)
-        if (size.line <= lineHeight)
-            characters = size.characters;
-    return characters;
-}
-
-// A stored font height is in pixels at 96 dpi, as layouts give it: a negative height is the
-// height of the characters (the font's pixel size), a positive one the height of the whole line.
-// The size is worked out for the face the layout names; the font then names the face this
-// machine has in its place, so that no font is ever looked up under a name the machine lacks.
+// A stored font height is in pixels at 96 dpi, as layouts give it (see Fonts::AtStoredHeight).
 void applyFontHeight(QWidget* widget)
 {
     bool ok = false;
     const int height = widget->property("fontHeight").toInt(&ok);
     if (!ok || height == 0)
         return;
-    QFont font = widget->font();
-    const QString designed = font.family();
-    font.setFamily(QFont::substitute(designed));
-    if (height < 0) {
-        font.setPixelSize(-height);
-    } else if (designed == QLatin1String("MS Sans Serif")) {
-        font.setPixelSize(rasterCharacterHeight(height));
-    } else {
-        int size = height;
-        do
-            font.setPixelSize(size);
-        while (QFontMetrics(font).height() > height && --size > 1);
+    widget->setFont(Fonts::AtStoredHeight(widget->font(), height));
+}
+
+// The stored layout's texts enter the window here, as the engine's enter through
+// TLabel::SetCaption: each control is handed them once, with the Cyrillic er (see WithRussianEr),
+// and from then on holds what it is given.
+void giveRussianEr(QWidget* widget)
+{
+    if (auto* label = qobject_cast<TLabel*>(widget)) {
+        const QString russian = WithRussianEr(label->text());
+        if (russian != label->text())
+            label->setText(russian);
+    } else if (auto* combo = qobject_cast<TComboBox*>(widget)) {
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString russian = WithRussianEr(combo->itemText(i));
+            if (russian != combo->itemText(i))
+                combo->setItemText(i, russian);
+        }
+        const QString russian = WithRussianEr(combo->Text());
+        if (russian != combo->Text())
+            combo->setText(russian);
+    } else if (auto* memo = qobject_cast<TMemo*>(widget)) {
+        const QString russian = WithRussianEr(memo->Lines());
+        if (russian != memo->Lines())
+            memo->setLines(russian);
     }
-    widget->setFont(font);
 }
 
 }  // namespace
@@ -76,8 +73,10 @@ bool TForm::event(QEvent* event)
 
 void TForm::Loaded()
 {
-    for (QWidget* child : findChildren<QWidget*>())
+    for (QWidget* child : findChildren<QWidget*>()) {
         applyFontHeight(child);
+        giveRussianEr(child);
+    }
     loading_ = false;
     new FixedWindowSize(this, sizes_);
     show();

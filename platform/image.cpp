@@ -1,19 +1,32 @@
 #include "platform/image.h"
 
 #include "platform/application.h"
+#include "platform/device_pixels.h"
 #include "platform/exception.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QTimer>
-
-#include <cmath>
 
 namespace {
 
 // Used when the widget is not on any screen yet.
 constexpr int usualDepth = 24;
+
+// A picture built into the program is read where it lies, in the program's own file: a copy of
+// its bytes would be kept as long as the picture is.
+QByteArray ReadPicture(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.data() != nullptr && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot read the picture %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
 
 }  // namespace
 
@@ -24,10 +37,7 @@ TImage::TImage(QWidget* parent)
 
 void TImage::setPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Cannot read the picture %1: %2").arg(path, file.errorString()));
-    picture_.LoadFromData(file.readAll());
+    picture_.LoadFromData(ReadPicture(path));
     source_ = path;
     failureReported_ = false;
     update();
@@ -64,7 +74,7 @@ const QImage& TImage::AtDevicePixels(const QImage& pixels)
     // that repeats some pixels and not others and the picture looks blocky, so it is resampled
     // once to the screen's pixels and kept for the following paints.
     const qreal ratio = devicePixelRatioF();
-    if (ratio == std::floor(ratio))
+    if (!IsFractionalScale(ratio))
         return pixels;
     if (scaled_.isNull() || scaledFrom_ != pixels.cacheKey() || scaled_.devicePixelRatio() != ratio) {
         scaled_ = pixels.scaled(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio), Qt::IgnoreAspectRatio,

@@ -1,6 +1,6 @@
 #include "platform/memo.h"
 
-#include "platform/text.h"
+#include "platform/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -17,8 +17,14 @@ namespace {
 // band behind the edge.
 constexpr QPalette::ColorRole keptRoles[] = {QPalette::Base, QPalette::Text, QPalette::Window};
 
-// Below this the letters are no longer worth reading.
-constexpr int smallestPixelSize = 6;
+// How far down the box's text reaches: the bottom of its last line that holds text.
+qreal LastLineBottom(QTextDocument* text)
+{
+    for (QTextBlock block = text->lastBlock(); block.isValid(); block = block.previous())
+        if (!block.text().trimmed().isEmpty())
+            return text->documentLayout()->blockBoundingRect(block).bottom();
+    return 0;
+}
 
 }  // namespace
 
@@ -41,7 +47,7 @@ QString TMemo::Lines() const
 
 void TMemo::setLines(const QString& lines)
 {
-    setPlainText(WithRussianEr(lines));
+    setPlainText(lines);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     QTextCursor cursor(document());
@@ -75,31 +81,21 @@ void TMemo::showEvent(QShowEvent* event)
 }
 
 // With no scroll bars, text below the box would be lost. A face wider or taller than the one the
-// text was laid out for (a machine without a metric-compatible face) gets a smaller size until
-// every line that holds text is inside the box; the widget keeps its own font. With the designed
-// face the text already fits and nothing changes.
+// text was laid out for (a machine without a metric-compatible face) is fitted to the box
+// (Fonts::Fitted) until every line that holds text is inside it; the widget keeps its own font.
+// With the designed face the text already fits and nothing changes.
 void TMemo::FitText()
-{
-    QFont font = this->font();
-    if (document()->defaultFont() != font)
-        document()->setDefaultFont(font);
-    for (int size = QFontInfo(font).pixelSize(); !TextFits() && size > smallestPixelSize;) {
-        font.setPixelSize(--size);
-        document()->setDefaultFont(font);
-    }
-}
-
-bool TMemo::TextFits()
 {
     // With no scroll bars the text's area is the frame's inside.
     const QRect inside = contentsRect();
     QTextDocument* text = document();
     if (text->textWidth() != inside.width())
         text->setTextWidth(inside.width());
-    for (QTextBlock block = text->lastBlock(); block.isValid(); block = block.previous())
-        if (!block.text().trimmed().isEmpty())
-            return text->documentLayout()->blockBoundingRect(block).bottom() <= inside.height();
-    return true;
+    Fonts::Fitted(font(), inside.height(), Fonts::Shape::Lines, [text](const QFont& font) {
+        if (text->defaultFont() != font)
+            text->setDefaultFont(font);
+        return LastLineBottom(text);
+    });
 }
 
 void TMemo::KeepColoursWhenDisabled()

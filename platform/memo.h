@@ -4,7 +4,7 @@
 #include <QTextEdit>
 
 // A read-only multi-line text box with a sunken edge: plain text, every line centred, words
-// wrapped, no scroll bars; a face too large for the box is drawn smaller until the text fits.
+// wrapped, no scroll bars; a face too large for the box is fitted to it (Fonts::Fitted).
 // When disabled it keeps the colours of its palette (background and text) so the text stays
 // readable; it then takes no input, focus or selection.
 class TMemo : public QTextEdit
@@ -15,8 +15,7 @@ class TMemo : public QTextEdit
 public:
     explicit TMemo(QWidget* parent = nullptr);
 
-    // Lines separated by "\n"; a trailing "\n" leaves an empty last line. A Latin p standing for
-    // the Russian letter er is held as the Cyrillic р (see WithRussianEr).
+    // Lines separated by "\n"; a trailing "\n" leaves an empty last line. Held as given.
     QString Lines() const;
     void setLines(const QString& lines);
 
@@ -28,5 +27,4 @@ protected:
 private:
     void KeepColoursWhenDisabled();
     void FitText();
-    bool TextFits();
 };

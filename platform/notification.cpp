@@ -1,16 +1,11 @@
 #include "platform/notification.h"
 
-#include "platform/notification_accessible.h"
-
-#include <QAccessible>
 #include <QLabel>
 
 TNotification::TNotification(QWidget* parent)
     : QWidget(parent)
     , message_(new QLabel(this))
 {
-    // Qt keeps one factory however often it is installed.
-    QAccessible::installFactory(&NotificationAccessible::Create);
     setFocusPolicy(Qt::NoFocus);
     message_->setTextFormat(Qt::PlainText);
     message_->setFixedSize(0, 0);

@@ -11,7 +11,8 @@ class QLabel;
 //
 // The message is the text of a label inside the notification, as desktop notifications carry
 // their body: a braille display shows a notification's labels, not its name, and a screen reader
-// would skip a label that only repeats the name, so the notification itself has none.
+// would skip a label that only repeats the name, so the notification itself has none. Screen
+// readers see it as a notification through NotificationAccessible, which the application installs.
 class TNotification : public QWidget
 {
     Q_OBJECT

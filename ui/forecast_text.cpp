@@ -1,7 +1,5 @@
 #include "ui/forecast_text.h"
 
-#include "platform/text.h"
-
 #include <initializer_list>
 
 namespace {
@@ -39,5 +37,5 @@ QString Forecast_text(const std::array<QString, 5>& lines)
         return {};
     const QString outlook = Sentence({lines[0], lines[1], lines[2]});
     const QString addition = Sentence({lines[3], lines[4]});
-    return WithRussianEr(addition.isEmpty() ? outlook : outlook + u' ' + addition);
+    return addition.isEmpty() ? outlook : outlook + u' ' + addition;
 }

@@ -7,7 +7,7 @@
 // The forecast the five result lines show, written out as plain sentences for the clipboard and
 // for screen readers. The headline and the two duration lines make the first sentence, the two
 // addition lines the second; each line loses its surrounding blanks, and a word broken over two
-// lines with a hyphen ("солнеч-", "ная") is joined whole. Letters are as shown, but for the Latin p
-// the lines write for the Russian letter er: in a word with Cyrillic letters it is the Cyrillic р.
+// lines with a hyphen ("солнеч-", "ная") is joined whole. Letters are as the lines show them
+// (Cyrillic, the Russian letter er included: see WithRussianEr).
 // Empty while the headline line is blank: there is no forecast yet.
 QString Forecast_text(const std::array<QString, 5>& lines);

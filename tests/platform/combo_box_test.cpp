@@ -3,7 +3,6 @@
 #include "platform/combo_box.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -16,7 +15,7 @@ namespace {
 const QStringList seasons = {QStringLiteral("Весна"), QStringLiteral("Лето"), QStringLiteral("Осень"),
                              QStringLiteral("Зима")};
 const QStringList speeds = {QStringLiteral("Быстро"), QStringLiteral("Медленно"), QString(), QString()};
-// As the program stores it, with the Latin p for the Russian letter er; held as the Cyrillic р.
+// As the program stores it, with the Latin p for the Russian letter er.
 const QStringList weathers = {QStringLiteral("Плохая"), QStringLiteral("Хоpошая")};
 
 // What the program's handler would see at each change event.
@@ -225,39 +224,6 @@ private slots:
         QCOMPARE(selector.changes.size(), changes);
         QCOMPARE(selector.changes.last(), (Change{text, itemIndex}));
         QCOMPARE(selector.combo->ItemIndex(), itemIndex);
-    }
-
-    // Speech and braille take the Latin p inside a Russian word for an English letter; it looks
-    // the same, so the selector hands the Cyrillic р to the screen and to assistive technology.
-    void TheLatinPOfARussianWordIsHeldAsTheCyrillicEr_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("items added, then the text set") << "items first";
-        QTest::newRow("the text set, then items added") << "text first";
-        QTest::newRow("an item inserted") << "insert";
-        QTest::newRow("an item renamed") << "rename";
-    }
-
-    void TheLatinPOfARussianWordIsHeldAsTheCyrillicEr()
-    {
-        QFETCH(QString, how);
-        const QString stored = QStringLiteral("Хоpошая pH"), russian = QStringLiteral("Хорошая pH");
-        TComboBox combo;
-        if (how == QLatin1String("text first"))
-            combo.setText(stored);
-        combo.addItems({QStringLiteral("Плохая"), how.endsWith(QLatin1String("first")) ? stored : QStringLiteral("Ясно")});
-        if (how == QLatin1String("insert"))
-            combo.insertItem(1, stored);
-        else if (how == QLatin1String("rename"))
-            combo.setItemText(1, stored);
-        if (how != QLatin1String("text first"))
-            combo.setText(stored);
-        QCOMPARE(combo.Text(), russian);
-        QCOMPARE(QAccessible::queryAccessibleInterface(&combo)->text(QAccessible::Value), russian);
-        QCOMPARE(combo.itemText(1), russian);
-        QCOMPARE(combo.view()->model()->index(1, 0).data().toString(), russian);
-        combo.setCurrentIndex(1);
-        QCOMPARE(combo.Text(), russian);
     }
 
     void EnterAndLeavingTheFieldFireNothingAndInsertNothing_data()

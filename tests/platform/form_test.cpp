@@ -1,7 +1,11 @@
 #include "test_main.h"
 
+#include "platform/combo_box.h"
 #include "platform/form.h"
+#include "platform/label.h"
+#include "platform/memo.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QWindow>
 
@@ -24,6 +28,34 @@ public:
 bool declaredFixed(const QWindow* window)
 {
     return window->minimumSize() == designed && window->maximumSize() == designed;
+}
+
+// A form whose stored layout writes the Russian letter er as the Latin p, as the program's does,
+// in a caption, a selector's items and field, and a text box.
+class FormWithStoredTexts : public TForm
+{
+public:
+    FormWithStoredTexts()
+    {
+        caption = new TLabel(this);
+        caption->setText(QStringLiteral("ВЕТЕP pH:"));
+        combo = new TComboBox(this);
+        combo->addItems({QStringLiteral("Хоpошая"), QStringLiteral("pH")});
+        combo->setText(QStringLiteral("Быстpо"));
+        caption->setBuddy(combo);
+        memo = new TMemo(this);
+        memo->setLines(QStringLiteral("баpометp\n<<Беpёзовая pоща>>\n"));
+        Loaded();
+    }
+
+    TLabel* caption = nullptr;
+    TComboBox* combo = nullptr;
+    TMemo* memo = nullptr;
+};
+
+QString AccessibleText(QWidget* widget, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
 }
 
 }  // namespace
@@ -85,6 +117,27 @@ private slots:
             window->setWindowState(Qt::WindowNoState);
         QTRY_COMPARE(form.size(), designed);
         QVERIFY(declaredFixed(window));
+    }
+
+    // What the window shows and what screen readers read are Russian words in Cyrillic letters:
+    // the stored texts enter the window with the Cyrillic er, and each control then holds what it
+    // is given.
+    void LoadingHandsTheStoredTextsToTheControlsWithTheCyrillicEr()
+    {
+        FormWithStoredTexts form;
+        QCOMPARE(form.caption->text(), QStringLiteral("ВЕТЕР pH:"));
+        QCOMPARE(AccessibleText(form.caption, QAccessible::Name), QStringLiteral("ВЕТЕР pH:"));
+        const auto labelledBy = QAccessible::queryAccessibleInterface(form.combo)->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->text(QAccessible::Name), QStringLiteral("ВЕТЕР pH:"));
+        QCOMPARE(form.combo->itemText(0), QStringLiteral("Хорошая"));
+        QCOMPARE(form.combo->itemText(1), QStringLiteral("pH"));
+        QCOMPARE(form.combo->Text(), QStringLiteral("Быстро"));
+        QCOMPARE(AccessibleText(form.combo, QAccessible::Value), QStringLiteral("Быстро"));
+        QCOMPARE(form.memo->Lines(), QStringLiteral("барометр\n<<Берёзовая роща>>\n"));
+        QCOMPARE(form.combo->ItemIndex(), -1);
+        form.caption->setText(QStringLiteral("Ветеp"));
+        QCOMPARE(form.caption->text(), QStringLiteral("Ветеp"));
     }
 };
 

@@ -5,8 +5,13 @@
 #include "tests/ink_width.h"
 
 #include <QFontMetrics>
+#include <QAccessible>
 #include <QImage>
+#include <QLineEdit>
+#include <QMovie>
 #include <QPalette>
+#include <QPicture>
+#include <QPixmap>
 #include <QTest>
 
 #include <string>
@@ -36,6 +41,14 @@ bool Letter(QRgb pixel)
 {
     return pixel == qRgb(255, 255, 255);
 }
+
+// What a label offers besides its text; QLabel offers all of it.
+template <class Label>
+concept ShowsPictures = requires(Label& label) {
+    label.setPixmap(QPixmap());
+} || requires(Label& label) { label.setPicture(QPicture()); } || requires(Label& label, QMovie* movie) {
+    label.setMovie(movie);
+};
 
 }  // namespace
 
@@ -79,7 +92,9 @@ private slots:
         const QMargins margins = how == QLatin1String("margins") ? QMargins(3, 2, 4, 1) : QMargins();
         label->setContentsMargins(margins);
         const QFontMetrics metrics(label->font());
-        QCOMPARE(label->Caption(), WithRussianEr(caption));
+        // Held as given: a Latin p among Cyrillic letters stays one (the window's texts come in
+        // with the Cyrillic er, through the form and SetCaption).
+        QCOMPARE(label->text(), caption);
         QCOMPARE(label->geometry(), QRect(labelPlace, QSize(metrics.horizontalAdvance(measured), metrics.height()))
                                         .marginsAdded(QMargins(0, 0, margins.left() + margins.right(),
                                                                margins.top() + margins.bottom())));
@@ -258,6 +273,151 @@ private slots:
         } else {
             QCOMPARE(label->width(), wide);
         }
+    }
+
+    // The fitted text must stay inside the label's own margins: with a room of 150 and margins of
+    // 12 on either side, the letters end by 138. A caption far too wide to condense into its room
+    // is condensed as far as it goes and then made smaller.
+    void TheFittedTextStaysInsideItsMarginsAndItsRoom_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QMargins>("margins");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("margins inside a narrow room") << 150 << QMargins(12, 0, 12, 0) << "Хорошая погода";
+        QTest::newRow("less than half the width it needs") << 60 << QMargins() << "Хорошая погода продержится";
+    }
+
+    void TheFittedTextStaysInsideItsMarginsAndItsRoom()
+    {
+        QFETCH(int, room);
+        QFETCH(QMargins, margins);
+        QFETCH(QString, caption);
+        QWidget window;
+        window.resize(500, 40);
+        auto* label = new TLabel(&window);
+        label->move(20, 5);
+        Outline(label);
+        label->setFont(ResultFont());
+        label->setContentsMargins(margins);
+        label->setRoom(room);
+        label->setText(caption);
+        QVERIFY2(label->width() <= room, qPrintable(QString::number(label->width())));
+        const int ink = InkWidth(label->grab().toImage());
+        QVERIFY2(ink <= room - margins.right(), qPrintable(QString::number(ink)));
+        QVERIFY2(ink > (room - margins.right()) * 7 / 10, qPrintable(QString::number(ink)));
+    }
+
+    // The picture with the edge is kept between repaints under a key of what it is drawn from:
+    // the same caption, font and size with the text moved inside the label is another picture.
+    void ARepaintShowsTheTextWhereTheMarginsNowPutIt()
+    {
+        QWidget window;
+        window.resize(200, 40);
+        auto* label = new TLabel(&window);
+        Outline(label);
+        label->setFont(ResultFont());
+        label->setContentsMargins(4, 0, 0, 0);
+        label->setText(QStringLiteral("Ясно"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage before = label->grab().toImage();
+        label->setContentsMargins(0, 0, 4, 0);
+        TLabel fresh;
+        Outline(&fresh);
+        fresh.setFont(ResultFont());
+        fresh.setContentsMargins(0, 0, 4, 0);
+        fresh.setText(QStringLiteral("Ясно"));
+        QCOMPARE(label->size(), fresh.size());
+        const QImage after = label->grab().toImage();
+        QVERIFY(after != before);
+        QCOMPARE(after, fresh.grab().toImage().convertToFormat(after.format()));
+    }
+
+    // QLabel's own ways to set the text end in the caption too: measured, drawn and read out as
+    // one; and a layout asking for the label's size gets the size it takes.
+    void EveryWayToSetTheTextIsTheCaption_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("setNum with a whole number") << "int" << "12345678";
+        QTest::newRow("setNum with a fraction") << "double" << "2.5";
+        QTest::newRow("clear") << "clear" << "";
+        QTest::newRow("setNum invoked by name") << "invoke" << "42";
+    }
+
+    void EveryWayToSetTheTextIsTheCaption()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, caption);
+        QWidget window;
+        window.resize(300, 40);
+        auto* label = new TLabel(&window);
+        label->setText(QStringLiteral("Солнечная погода"));
+        if (how == QLatin1String("int"))
+            label->setNum(12345678);
+        else if (how == QLatin1String("double"))
+            label->setNum(2.5);
+        else if (how == QLatin1String("clear"))
+            label->clear();
+        else
+            QVERIFY(QMetaObject::invokeMethod(label, "setNum", Q_ARG(int, 42)));
+        TLabel fresh(&window);
+        fresh.setText(caption);
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), caption);
+        QCOMPARE(label->size(), fresh.size());
+        QCOMPARE(label->sizeHint(), label->size());
+        QCOMPARE(label->minimumSizeHint(), label->size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(label->grab().toImage(), fresh.grab().toImage());
+    }
+
+    // A label shows a caption and nothing else.
+    void OffersNoPictureOrMovie()
+    {
+        static_assert(ShowsPictures<QLabel> && !ShowsPictures<TLabel>);
+    }
+
+    // With a buddy Qt would take "&" for the mark of a shortcut: drop it from what the caption and
+    // its buddy are called and give Alt with the next character to the buddy.
+    void AnAmpersandIsItselfWithABuddyAndTakesNoShortcut_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("key");
+        QTest::newRow("before a blank") << "Ветер & дождь" << int(Qt::Key_Space);
+        QTest::newRow("before a letter") << "&Sun" << int(Qt::Key_S);
+        QTest::newRow("doubled") << "a&&b" << int(Qt::Key_B);
+    }
+
+    void AnAmpersandIsItselfWithABuddyAndTakesNoShortcut()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, key);
+        QWidget window;
+        auto* label = new TLabel(&window);
+        auto* buddy = new QLineEdit(&window);
+        auto* other = new QLineEdit(&window);
+        // Qt's own label with a shortcut, to show that Alt and a key reach the window's shortcuts.
+        auto* probe = new QLabel(QStringLiteral("&Q"), &window);
+        auto* probed = new QLineEdit(&window);
+        probe->setBuddy(probed);
+        label->setText(caption);
+        label->setBuddy(buddy);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), caption);
+        QCOMPARE(QAccessible::queryAccessibleInterface(buddy)->text(QAccessible::Name), caption);
+        QTest::keyClick(other, Qt::Key_Q, Qt::AltModifier);
+        QVERIFY2(probed->hasFocus(), "Alt and a key did not reach the shortcuts");
+        QTest::keyClick(probed, Qt::Key(key), Qt::AltModifier);
+        QVERIFY2(probed->hasFocus(), "the caption's buddy took the focus");
+        label->setBuddy(nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), caption);
     }
 };
 

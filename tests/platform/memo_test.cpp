@@ -3,7 +3,6 @@
 #include "platform/memo.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
 #include <QPalette>
@@ -85,18 +84,6 @@ private slots:
                 QVERIFY2(qAbs(text.left() - (line.width() - text.right())) <= 1.0, qPrintable(block.text()));
             }
         }
-    }
-
-    // Assistive technology reads the text: a Latin p inside a Russian word would be spelt out.
-    void HoldsTheLatinPOfARussianWordAsTheCyrillicEr()
-    {
-        TMemo memo;
-        memo.setLines(QStringLiteral("   баpометp pH\n<<Беpёзовая pоща>>\n"));
-        const QString russian = QStringLiteral("   барометр pH\n<<Берёзовая роща>>\n");
-        QCOMPARE(memo.Lines(), russian);
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
-        QVERIFY(text);
-        QCOMPARE(text->text(0, text->characterCount()), russian);
     }
 
     // The box has no scroll bars, so a face wider or taller than the text was laid out for must

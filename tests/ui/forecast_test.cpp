@@ -242,12 +242,23 @@ private slots:
                  text);
     }
 
-    // Only the p that stands for the Russian letter er becomes the Cyrillic one.
-    void copied_forecast_has_the_cyrillic_er_in_russian_words_only()
+    // The lines hand on the letters they show, the Cyrillic er they were given included; the
+    // letter the engine writes as the Latin p is the Cyrillic one in every forecast copied or
+    // announced.
+    void copied_forecast_has_the_cyrillic_er_in_russian_words()
     {
-        QCOMPARE(Forecast_text({QStringLiteral("Пpобный pH-метp  "), QStringLiteral("P-волна, ПPИМЕР p"), {},
-                                QStringLiteral(" pp Ёpш"), {}}),
-                 QStringLiteral("Пробный pH-метр P-волна, ПРИМЕР p pp Ёрш"));
+        QCOMPARE(Forecast_text({QStringLiteral("Пробный pH-метр  "), QStringLiteral("P-волна"), {}, {}, {}}),
+                 QStringLiteral("Пробный pH-метр P-волна"));
+        for (int prognoz = 1; prognoz < 7; ++prognoz)
+            for (int duration = 0; duration < 3; ++duration) {
+                Prognoz.Prognoz_code = prognoz;
+                Prognoz.Duration_code = duration;
+                Prognoz.Addition_code = (prognoz * 3 + duration) % 16;
+                window->Result_calk_string1Click(nullptr);
+                const QString copied = window->Shown_forecast();
+                QVERIFY(!copied.isEmpty());
+                QCOMPARE(copied, WithRussianEr(copied));
+            }
     }
 
     void lines_grow_rightwards_from_their_left_edge()

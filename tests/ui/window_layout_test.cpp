@@ -19,6 +19,23 @@ QString itemTexts(const QComboBox* combo)
     return texts.join(u'|');
 }
 
+// The captions as the layout designs them: Label2 to Label6 must stay in their designed widths,
+// Label1 inside the window.
+struct Caption
+{
+    const char* name;
+    QRect designed;
+    QString text;
+};
+const Caption captions[] = {
+    {"Label2", QRect(64, 86, 81, 13), QStringLiteral("ВРЕМЯ ГОДА:")},
+    {"Label3", QRect(2, 183, 204, 13), QStringLiteral("ДАВНО ЛИ СТОИТ ТАКАЯ ПОГОДА ?")},
+    {"Label4", QRect(39, 135, 131, 13), QStringLiteral("СОСТОЯНИЕ ПОГОДЫ:")},
+    {"Label5", QRect(30, 231, 152, 13), QStringLiteral("ПОКАЗАНИЯ БАРОМЕТРА:")},
+    {"Label6", QRect(5, 279, 199, 13), QStringLiteral("КАК МЕНЯЮТСЯ ЭТИ ПОКАЗАНИЯ?")},
+    {"Label1", QRect(312, 320, 149, 13), QStringLiteral("© 2026 Авторы программы")},
+};
+
 } // namespace
 
 class WindowLayoutTest : public QObject
@@ -64,12 +81,9 @@ private slots:
         QTest::addColumn<QColor>("colour");
         const QColor yellow(Qt::yellow), white(Qt::white), black(Qt::black), aqua(Qt::cyan);
         // Labels size themselves to their text: only their left, top and height are fixed here.
-        QTest::newRow("Label2") << "Label2" << QRect(64, 86, 81, 13) << "ВРЕМЯ ГОДА:" << 11 << yellow;
-        QTest::newRow("Label3") << "Label3" << QRect(2, 183, 204, 13) << "ДАВНО ЛИ СТОИТ ТАКАЯ ПОГОДА ?" << 11 << yellow;
-        QTest::newRow("Label4") << "Label4" << QRect(39, 135, 131, 13) << "СОСТОЯНИЕ ПОГОДЫ:" << 11 << yellow;
-        QTest::newRow("Label5") << "Label5" << QRect(30, 231, 152, 13) << "ПОКАЗАНИЯ БАРОМЕТРА:" << 11 << yellow;
-        QTest::newRow("Label6") << "Label6" << QRect(5, 279, 199, 13) << "КАК МЕНЯЮТСЯ ЭТИ ПОКАЗАНИЯ?" << 11 << yellow;
-        QTest::newRow("Label1") << "Label1" << QRect(312, 320, 149, 13) << QString() << 11 << aqua;
+        for (const Caption& caption : captions)
+            QTest::newRow(caption.name) << caption.name << caption.designed << caption.text << 11
+                                        << (caption.name == QLatin1String("Label1") ? aqua : yellow);
         for (auto [name, top] : {std::pair{"Result_calk_string1", 104}, {"Result_calk_string1_1", 133},
                                  {"Result_calk_string1_2", 161}, {"Result_calk_string2", 188},
                                  {"Result_calk_string2_2", 216}})
@@ -197,10 +211,12 @@ private slots:
                 QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text().isEmpty() ? QStringLiteral(" ")
                                                                                                         : label->text()));
         };
-        for (auto [label, room] : {std::pair{window->Label2, 81}, {window->Label3, 204}, {window->Label4, 131},
-                                   {window->Label5, 152}, {window->Label6, 199}})
-            holds(label, room);
-        holds(window->Label1, window->ClientArea->width() - window->Label1->x());
+        for (const Caption& caption : captions) {
+            auto* label = window->ClientArea->findChild<TLabel*>(caption.name);
+            const bool designedRoom = caption.name != QLatin1String("Label1");
+            QCOMPARE(label->Room(), designedRoom ? caption.designed.width() : 0);
+            holds(label, designedRoom ? caption.designed.width() : window->ClientArea->width() - label->x());
+        }
         // Sixteen forecasts show every headline, every duration and every outlook.
         for (int i = 0; i < 16; ++i) {
             Prognoz.Prognoz_code = i % 7;
@@ -208,8 +224,10 @@ private slots:
             Prognoz.Addition_code = i;
             window->Result_calk_string1Click(nullptr);
             for (TLabel* line : {window->Result_calk_string1, window->Result_calk_string1_1, window->Result_calk_string1_2,
-                                 window->Result_calk_string2, window->Result_calk_string2_2})
+                                 window->Result_calk_string2, window->Result_calk_string2_2}) {
+                QCOMPARE(line->Room(), 0);
                 holds(line, window->ClientArea->width() - line->x());
+            }
         }
     }
 };
