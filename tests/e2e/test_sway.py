@@ -17,13 +17,13 @@ import os
 import pwd
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import unittest
 
-from desktop import DEADLINE, Image, ProgramEnded, wait_until
+from desktop import Image
+from program import DEADLINE, Programs
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 WIDTH, HEIGHT = 483, 346            # the window's designed size, its band included
@@ -54,7 +54,7 @@ class Sway:
     """A headless compositor of its own with its clients; use as a context manager."""
 
     def __enter__(self):
-        self.processes = []
+        self.programs = Programs(ARTIFACTS)
         self.scratch = tempfile.mkdtemp(prefix="prognoz-sway-")
         try:
             self._set_up()
@@ -110,47 +110,23 @@ class Sway:
 
     def __exit__(self, *exc):
         # Each started in a session of its own: the compositor's group holds its helpers.
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                os.killpg(process.pid, signal.SIGTERM)
-            try:
-                process.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+        self.programs.stop()
         shutil.rmtree(self.scratch, ignore_errors=True)
 
     def start(self, name, command, env=None):
-        """Runs a program on this compositor, its output going to a file in the artifacts."""
-        log = os.path.join(ARTIFACTS, f"sway-{name}.log")
-        with open(log, "wb") as out:
-            process = subprocess.Popen(command, env=dict(self.env, **(env or {})), stdin=subprocess.DEVNULL,
-                                       stdout=out, stderr=subprocess.STDOUT, cwd=self.scratch,
-                                       start_new_session=True, **self.ids)
-        process.name, process.log = name, log
-        self.processes.append(process)
-        return process
-
-    def output_of(self, process):
-        with open(process.log, encoding="utf-8", errors="replace") as log:
-            return log.read()
+        """Runs a program on this compositor (a Program, see program.py), in a session of its own,
+        its output going to a file in the artifacts."""
+        return self.programs.start(command, dict(self.env, **(env or {})), name, log=f"sway-{name}.log",
+                                   leave_out=PROTOCOL_LINE.pattern, cwd=self.scratch, start_new_session=True,
+                                   **self.ids)
 
     def check(self):
         """Fails at once, with its own output, when a program started here has ended."""
-        for process in self.processes:
-            if process.poll() is not None:
-                own = [line for line in self.output_of(process).splitlines() if not PROTOCOL_LINE.match(line)]
-                raise ProgramEnded(f"{process.name} ended with exit status {process.returncode}; its output "
-                                   f"(protocol lines left out, all in {process.log}):\n" + "\n".join(own[-60:]))
+        self.programs.check()
 
     def wait_until(self, condition, what):
         """condition()'s first true value; what may be a function, to say what was last seen."""
-        try:
-            return wait_until(condition, "", DEADLINE, self.check)
-        except ProgramEnded:
-            raise
-        except AssertionError:
-            raise AssertionError(f"gave up waiting until {what() if callable(what) else what}") from None
+        return self.programs.wait_until(condition, what)
 
     def run(self, *command, check=True, text=True, **options):
         self.check()
@@ -224,7 +200,8 @@ class SwayTest(unittest.TestCase):
                                        env=dict(QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client"))
 
     def protocol(self):
-        return self.sway.output_of(self.program)
+        with open(self.program.path, encoding="utf-8", errors="replace") as log:
+            return log.read()
 
     def copied(self, *keys):
         """What the program copies after those keys, typed in one go, are handled."""

@@ -13,13 +13,14 @@ import collections
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-from desktop import DEADLINE, Desktop, Image, wait_until
+from desktop import Desktop, Image
+from program import DEADLINE, Programs
 
 
 PROGRAM, ASSETS, ARTIFACTS = sys.argv[1:4]
@@ -44,18 +45,17 @@ Message = collections.namedtuple("Message", "line sent interface name arguments"
 MESSAGE = re.compile(r"^\[ *\d+\.\d+\] ( -> )?(\w+)@\d+\.(\w+)\((.*)\)$")
 
 
-class Program:
-    """The program with its output (and its Wayland protocol log) in a file of the artifacts.
-    Every wait fails at once, with the program's exit status and its own lines of output, when it
-    has ended, and when check (the compositor's) raises."""
+class Client:
+    """The program as a Wayland client among the programs of a compositor (a Programs): its output,
+    with its Wayland protocol log, is read back as it is written. Every wait fails at once, with
+    the exit status and own output of whichever has ended, when the program, the compositor or its
+    X server has ended."""
 
-    def __init__(self, env, name, check=None):
-        self.path = os.path.join(ARTIFACTS, name + ".log")
-        self.check = check
-        with open(self.path, "wb") as log:
-            self.process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                            stderr=subprocess.STDOUT)
-        self.reader = open(self.path, "rb")
+    def __init__(self, programs, env, name):
+        self.programs = programs
+        self.program = programs.start([PROGRAM], dict(env, WAYLAND_DEBUG="client"), f"the program ({name})",
+                                      log=f"wayland-{name}.log", leave_out=PROTOCOL_LINE.pattern)
+        self.reader = open(self.program.path, "rb")
         self.complete, self.partial = [], b""
 
     def lines(self, since=0):
@@ -77,31 +77,15 @@ class Program:
     def output(self):
         return "\n".join(self.lines())
 
-    def check_running(self):
-        if self.check:
-            self.check()
-        status = self.process.poll()
-        if status is not None:
-            own = [line for line in self.lines() if not PROTOCOL_LINE.match(line)]
-            raise AssertionError(f"the program ended with exit status {status}; its output "
-                                 f"(protocol lines left out, all in {self.path}):\n" + "\n".join(own[-40:]))
+    def check(self):
+        self.programs.check()
 
     def wait_until(self, condition, what, timeout=DEADLINE):
         """condition()'s first true value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            self.check_running()
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting until {what() if callable(what) else what}")
-            time.sleep(0.1)
+        return self.programs.wait_until(condition, what, timeout)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
+        self.program.stop(signal.SIGKILL)
         self.reader.close()
 
 
@@ -138,30 +122,22 @@ class Compositor:
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY="wayland-test",
                         QT_QPA_PLATFORM="wayland")
         self.env.pop("DISPLAY", None)
-        self.log = open(os.path.join(ARTIFACTS, f"weston-headless-scale-{self.scale}.log"), "w")
-        self.weston = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
-             f"--scale={self.scale}", "--socket=wayland-test", "--idle-time=0", "--debug"],
-            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.programs = Programs(ARTIFACTS)
         try:
-            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
-                       "the compositor is listening", check=self.check_running)
+            self.programs.start(
+                ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
+                 f"--scale={self.scale}", "--socket=wayland-test", "--idle-time=0", "--debug"],
+                self.env, f"the compositor (scale {self.scale})", log=f"weston-headless-scale-{self.scale}.log")
+            self.programs.wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
+                                     "the compositor is listening")
         except BaseException:
             self.__exit__()
             raise
         return self
 
     def __exit__(self, *exc):
-        if self.weston.poll() is None:
-            self.weston.terminate()
-        self.weston.wait(timeout=30)
-        self.log.close()
+        self.programs.stop()
         shutil.rmtree(self.runtime, ignore_errors=True)
-
-    def check_running(self):
-        if self.weston.poll() is not None:
-            with open(self.log.name, errors="replace") as log:
-                raise AssertionError(f"the compositor ended with status {self.weston.returncode}:\n" + log.read())
 
     def screenshot(self, path):
         """The whole output, through the compositor's screenshot client."""
@@ -179,6 +155,9 @@ class NestedCompositor:
 
     def __enter__(self):
         self.desktop = Desktop("%dx%dx24" % OUTPUT, artifacts=ARTIFACTS, name="wayland").__enter__()
+        # Its programs are the compositor's: every wait watches the X server, the compositor and
+        # the program alike.
+        self.programs = self.desktop.programs
         try:
             self.runtime = tempfile.mkdtemp(prefix="prognoz-wayland-")
             config = os.path.join(self.runtime, "weston.ini")
@@ -186,44 +165,31 @@ class NestedCompositor:
                 ini.write("[shell]\nbackground-color=0xff808080\npanel-position=none\nanimation=none\n"
                           "close-animation=none\nstartup-animation=none\nfocus-animation=none\n"
                           "[input-method]\npath=\n")
-            self.env = dict(self.desktop.env, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY="wayland-test",
-                            QT_QPA_PLATFORM="wayland")
-            self.log = open(os.path.join(ARTIFACTS, "weston-x11.log"), "w")
-            self.weston = subprocess.Popen(
-                ["weston", "--backend=x11-backend.so", "--use-pixman", "--width=%d" % OUTPUT[0],
-                 "--height=%d" % OUTPUT[1], "--socket=wayland-test", "--idle-time=0", f"--config={config}"],
-                env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
-            wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
-                       "the compositor is listening", check=self.check_running)
+            wayland = dict(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY="wayland-test", QT_QPA_PLATFORM="wayland")
+            self.env = dict(self.desktop.env, **wayland)
+            self.desktop.start(
+                "weston", "--backend=x11-backend.so", "--use-pixman", "--width=%d" % OUTPUT[0],
+                "--height=%d" % OUTPUT[1], "--socket=wayland-test", "--idle-time=0", f"--config={config}",
+                env=wayland, name="the compositor", log="weston-x11.log")
+            self.desktop.wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
+                                    "the compositor is listening")
         except BaseException:
             self.__exit__()
             raise
         return self
 
     def __exit__(self, *exc):
-        if getattr(self, "weston", None):
-            if self.weston.poll() is None:
-                self.weston.terminate()
-            self.weston.wait(timeout=30)
-            self.log.close()
+        self.desktop.__exit__(*exc)
         if getattr(self, "runtime", None):
             shutil.rmtree(self.runtime, ignore_errors=True)
-        self.desktop.__exit__(*exc)
-
-    def check_running(self):
-        """Fails at once when the compositor or its X server has ended."""
-        self.desktop.check()
-        if self.weston.poll() is not None:
-            with open(self.log.name, errors="replace") as log:
-                raise AssertionError(f"the compositor ended with status {self.weston.returncode}:\n" + log.read())
 
     def screen(self, path):
-        self.check_running()
+        self.desktop.check()
         self.desktop.run("import", "-window", "root", path)
         return path
 
     def xdotool(self, *arguments):
-        self.check_running()
+        self.desktop.check()
         self.desktop.run("xdotool", *arguments)
 
 
@@ -384,8 +350,7 @@ class WaylandTest(unittest.TestCase):
     def test_window_opens_under_its_id_at_the_outputs_density(self):
         for scale in (1, 2):
             with self.subTest(scale=scale), Compositor(scale) as compositor:
-                program = Program(dict(compositor.env, WAYLAND_DEBUG="client"), f"wayland-scale-{scale}",
-                                  compositor.check_running)
+                program = Client(compositor.programs, compositor.env, f"scale-{scale}")
                 try:
                     def said(pattern):
                         return re.search(pattern, program.output())
@@ -526,15 +491,14 @@ class DesktopRequestTest(unittest.TestCase):
         for name, request, imposed in REQUESTS:
             with self.subTest(name):
                 slug = re.sub(r"\W+", "-", name)
-                program = Program(dict(self.compositor.env, WAYLAND_DEBUG="client"), f"wayland-{slug}",
-                                  self.compositor.check_running)
+                program = Client(self.compositor.programs, self.compositor.env, slug)
                 try:
                     self.check_request(Hand(self.compositor, program), slug, request, imposed)
                 finally:
                     program.stop()
                     # The next program's window must not be taken for this one's.
-                    wait_until(lambda: not self.look(f"{slug}-gone")[0], "the window has gone",
-                               check=self.compositor.check_running)
+                    self.compositor.desktop.wait_until(lambda: not self.look(f"{slug}-gone")[0],
+                                                       "the window has gone")
 
     def check_request(self, hand, slug, request, imposed):
         program, own = hand.program, (WIDTH, HEIGHT)
@@ -561,7 +525,7 @@ class DesktopRequestTest(unittest.TestCase):
             self.assertEqual(box[:2], (0, 0) if imposed == FULL_SCREEN else (FRAME, BAR))
             request(box, hand)
         self.wait_for_window(hand, own, f"{slug}-after", forecast)
-        program.check_running()
+        program.check()
 
     def handled(self, hand, start):
         """Waits until the program has handled what it received since a mark: it has drawn the
