@@ -4,7 +4,8 @@ In a headless compositor, at an output scale of 1 and of 2, it opens its window 
 application id and title the desktop knows it by, draws at the output's density, and shows the
 layout. In a compositor shown on an X display, where the test clicks and presses keys as a person
 does, no request to change the window's size (Qt's own title bar, the compositor's keys) ends the
-program or loses its forecast, and the window comes back to its size afterwards. Every click,
+program or loses its forecast, and the window comes back to its size afterwards; a drag of the
+frame leaves it at the size the compositor offered, drawn whole. Every click,
 key and drag is confirmed received (from the program's Wayland log, or the compositor's answer to
 it) before its outcome is judged, and no screenshot is judged before the pointer is confirmed away
 from what is compared. The screenshots and the program's output (with its Wayland protocol log)
@@ -107,8 +108,10 @@ def crop(image, left, top, width, height):
 
 
 def results(box, image):
-    """The pixels of the photograph's box with the forecast over it, in a window at that box."""
-    return crop(image, box[0] + RESULTS[0], box[1] + RESULTS[1], *RESULTS[2:])
+    """The pixels of the photograph's box with the forecast over it, in a window at that box, as
+    far down as the window reaches."""
+    return crop(image, box[0] + RESULTS[0], box[1] + RESULTS[1], RESULTS[2],
+                max(0, min(RESULTS[3], box[3] - RESULTS[1])))
 
 
 class Compositor:
@@ -433,6 +436,12 @@ def keys(chord):
     return press
 
 
+# Where the request leaves the window at whatever size the compositor offered last. A drag of
+# the frame is a resize the compositor imposes, as a tiling compositor's resize command is: the
+# window takes the size, whole, with its layout at the top left (weston's resize honours the
+# declared size only partly, so the size depends on how far the pointer went).
+OFFERED = "offered"
+
 REQUESTS = [
     # (what the person does, the size the window must take: its own size where it must refuse
     # or ignore what it is offered)
@@ -440,7 +449,7 @@ REQUESTS = [
     ("double-click on the title bar", title_bar_double_click, (WIDTH, HEIGHT)),
     ("compositor's maximise key", keys("super+shift+m"), MAXIMISED),
     ("compositor's full-screen key", keys("super+shift+f"), FULL_SCREEN),
-    ("drag of the frame's edge", frame_edge_drag, (WIDTH, HEIGHT)),
+    ("drag of the frame's edge", frame_edge_drag, OFFERED),
 ]
 
 
@@ -480,7 +489,9 @@ class DesktopRequestTest(unittest.TestCase):
                     # A window that has grown under the pointer or shrunk from it may learn of
                     # that only when the pointer moves.
                     hand.park()
-            return seen["results"] is not None and seen["results"] == last and forecast in (None, last)
+            # A window shorter than its layout shows the forecast's upper rows.
+            return (seen["results"] is not None and seen["results"] == last
+                    and (forecast is None or forecast.startswith(last)))
         hand.program.wait_until(
             shown, lambda: f"the window shows at {size}" + (" with its forecast" if forecast else "")
                            + f" (its blue box: {seen.get('box')}; the program last heard the pointer at "
@@ -517,6 +528,12 @@ class DesktopRequestTest(unittest.TestCase):
 
         start = program.mark()
         request(box, hand)
+        if imposed == OFFERED:
+            width, height, _ = configures(program, start)[-1]
+            offered = (width - 2 * FRAME, height - BAR - FRAME) if (width, height) != (0, 0) else own
+            self.wait_for_window(hand, offered, f"{slug}-offered", forecast)
+            program.check()
+            return
         if imposed == own:
             self.handled(hand, start)
             self.assertFalse(requested(program, start, "set_maximized"), "the program asked to be maximised")
