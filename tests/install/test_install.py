@@ -183,7 +183,7 @@ class PackageTest(ScratchTest):
             program = desktop.start(os.path.join(root, "usr", "bin", "prognoz"))
             window = desktop.wait_window(TITLE)
             wm_class = desktop.run("xprop", "-id", window, "WM_CLASS")
-            self.assertIsNone(program.poll(), program.stderr.read() if program.poll() is not None else "")
+            program.check("its window's class is read")
         # The desktop matches the running window to its entry by the window's class.
         self.assertTrue(wm_class.strip().endswith(f'"{entry["StartupWMClass"]}"'), wm_class)
 
