@@ -245,11 +245,15 @@ class SwayTest(unittest.TestCase):
                                             f"last configure and window geometry: {seen['protocol']})")
 
         def steady():
-            last = seen.get("pixels")
+            # The compositor may still move a floating window it has just placed (sway centres
+            # it again): steady means the same place and the same pixels twice in a row.
+            last = seen.get("pixels"), seen.get("at")
+            seen["at"] = self.sway.view(self.program)["content"]
             seen["image"] = self.sway.screenshot(os.path.join(ARTIFACTS, f"sway-{name}.png"))
-            seen["pixels"] = crop(seen["image"], view["content"])
-            return seen["pixels"] == last
-        self.sway.wait_until(steady, f"the window shows steadily ({name})")
+            seen["pixels"] = crop(seen["image"], seen["at"])
+            return seen["at"][2:] == (width, height) and (seen["pixels"], seen["at"]) == last
+        self.sway.wait_until(steady, lambda: f"the window shows steadily ({name}; at {seen.get('at')})")
+        view["content"] = seen["at"]
         self.assertEqual(self.sway.view(self.program)["content"], view["content"], "the window moved meanwhile")
         return view, seen["image"]
 
