@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The forecast engine over every combination of observations, against reading the same
 // answers from a table made beforehand: what the rules and the phrase lookup cost on top of
 // merely fetching a result.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One forecast as the user sees it: from a selector's change event to the five result lines
 // repainted, against setting one label's text in the bare window and seeing it repainted.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs every benchmark against its baseline and prints the ratios against the targets.
 
 Usage: bench/run_benchmarks.py BUILD_DIR [--rounds N]

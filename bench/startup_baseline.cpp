@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline's start-up: a bare Qt window of the program's size, ending at its first paint.
 #include "bench/bare_window.h"
 #include "bench/first_paint_report.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, unchanged, ending at the first paint of the photograph.
 #include "bench/first_paint_report.h"
 #include "ui/main_windows.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hardening as Debian builds its packages: a stack protector, and relocations made read-only
 # once resolved at start (bind-now), in every build; the C library's checked calls
 # (_FORTIFY_SOURCE) where the optimiser can use them, and not beside the sanitizers, which check

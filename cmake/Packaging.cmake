@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing the program as a desktop application (cmake --install; the Debian package in debian/
 # installs the same way). Everything the desktop shows of the program is filed under one
 # application id, the one its windows carry (ui/program.h).

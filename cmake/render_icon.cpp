@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's pixel-art icon for the build: at a larger size for the desktop's icon
 // theme, or as C++ source of its pixels for the program to build in. Each pixel of the drawing
 // becomes a square block of pixels (nearest neighbour), so the enlarged icon stays as sharp as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // win1251<u8"..."> is the Windows-1251 bytes of a UTF-8 literal, made at compile time; only

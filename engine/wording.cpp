@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The phrase tables, as Windows-1251 bytes. Every lowercase "p" inside the Russian texts
 // below is the Latin letter p (0x70), on purpose: the texts keep their bytes as they were
 // written, look-alike letter included. The window is handed the Cyrillic er in their place

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program and its tests with clang++ (a release build, hardening included, no
 # sanitizers) and runs the in-process tests there: the tree must build warning-free with both
 # compilers, and behave the same.

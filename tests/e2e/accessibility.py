@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reading a running program from outside, through the accessibility bus screen readers use.
 
 Run the test under dbus-run-session: start() brings up the accessibility bus in that session,

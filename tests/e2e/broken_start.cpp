@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up with a window whose stored photograph is damaged: the start-up
 // error path, as a user would meet it, without touching the real program.
 #include "platform/form.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A real X server for end-to-end tests: Xvfb, programs started in it, screenshots, xdotool.
 
 Every wait here gives up at once, with the program's exit status and its own output, when a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starting and watching the programs an end-to-end test runs: the program itself, and the X server,
 screen reader or speech server it runs beside.
 

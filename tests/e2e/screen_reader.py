@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Orca, the screen reader, listening to a test's accessibility bus, and what it says, read from
 its debug log as it writes it.
 

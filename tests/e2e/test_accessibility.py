@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A person who uses the program with a screen reader and the keyboard alone: what the reader finds
 for each control, what it is told when the forecast changes, and the copy of the forecast, read back
 from the clipboard. The program is read from outside, over the accessibility bus."""

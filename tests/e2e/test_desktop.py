@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The end-to-end helpers themselves: a program that ends while a test waits for it fails the wait
 at once, with its exit status and its own output, whatever the wait was for."""
 import sys

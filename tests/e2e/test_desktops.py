@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program on desktops unlike the one it was laid out on: dark, light and high-contrast themes,
 an English locale, a screen of 256 colours, fractional scales. Judged from the screen's pixels and
 from what the accessibility bus shows; screenshots are kept with the test's artifacts."""

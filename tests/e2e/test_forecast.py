@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A person uses the real program: picks with the mouse and the keyboard, moves with Tab and to
 other windows and back, types into a field, and reads the forecast back the way a screen reader
 does, from outside the process."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Everything assistive technology can read of the program is Russian words in Cyrillic letters: no
 name, description or text on the accessibility bus mixes Latin and Cyrillic letters in one word
 (speech reads a Latin letter inside a Russian word in English, braille shows another letter). The

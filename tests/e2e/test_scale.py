@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window on a screen of twice the density (Qt's scale factor 2): twice the size, the same
 proportions, the text drawn anew at the finer pixels and the photograph enlarged without blur.
 Screenshots of both windows are kept with the test's artifacts."""

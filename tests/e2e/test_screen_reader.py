@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A blind user's keyboard session with Orca, the screen reader, judged by what Orca says and writes
 to a braille display (its debug log): each new forecast is spoken once, right after the pick or the
 typing that made it and after the selector's new value, and shown on the braille display; an

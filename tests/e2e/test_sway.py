@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program under a tiling compositor, headless, as its users run it.
 
 The window floats at its own size, as a fixed-size window does there. Whatever the user then

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program on Wayland.
 
 In a headless compositor, at an output scale of 1 and of 2, it opens its window under the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Remakes the fuzzer's seed pictures in corpus/: small crops of the photograph in each kind of
 # JPEG the decoder has separate code for. Run by hand; the results are kept in the repository.
 # Needs libjpeg-turbo-progs and imagemagick.

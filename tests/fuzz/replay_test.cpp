@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input kept from fuzzing (the seeds and the findings since fixed), replayed in the
 // ordinary build, so that a fault found once stays found without clang or libFuzzer.
 #include "picture_check.h"
@@ -23,7 +26,9 @@ private slots:
         QTest::addColumn<QString>("path");
         for (const char* folder : {FUZZ_CORPUS_DIR, FUZZ_REGRESSIONS_DIR})
             for (const QFileInfo& file : QDir(QString::fromUtf8(folder)).entryInfoList(QDir::Files, QDir::Name))
-                QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+                // Each input's licence lies beside it as text (REUSE); that is no input.
+                if (file.suffix() != QLatin1String("license"))
+                    QTest::newRow(qPrintable(file.fileName())) << file.filePath();
         QTest::newRow("the photograph") << QStringLiteral(FUZZ_PHOTO);
     }
 

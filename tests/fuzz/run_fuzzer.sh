@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the JPEG picture's libFuzzer harness with clang and fuzzes it for a bounded time.
 # Usage: run_fuzzer.sh <repository root> <work folder> <seconds>
 # Fails on any finding (crash, sanitizer report, leak, an input taking over 10 s, a picture

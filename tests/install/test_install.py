@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installed program as the desktop finds it: its desktop entry, metainfo and icons under one
 application id, each accepted by the desktop's own validators; and the Debian package, built from
 the source package as a distribution builds it, which Debian's checker accepts, names what it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/application.h"
 
 // Builds the application object and stops: enough to see how start-up fails without a display.

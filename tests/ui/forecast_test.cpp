@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The live forecast: what the user does in the selectors and on the result lines, and what
 // the five lines then show.
 #include "ui/forecast_text.h"

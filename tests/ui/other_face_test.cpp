@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a machine whose fonts share no metrics with the designed ones (run with a font
 // configuration that knows DejaVu only): the designed names stand for the machine's sans face and
 // the epigraph's lines still stand inside its box, one line each.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The white result lines read over every part of the photograph, its white trunks included:
 // around each letter there is a pixel dark enough to stand out against white text.
 #include "ui/main_windows.h"

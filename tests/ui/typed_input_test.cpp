@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever a user types or pastes into a selector's field, the program neither crashes nor
 // stalls, and an observation's code changes only when the field's text equals one of that
 // selector's items, ignoring case and taking the Latin p and the Cyrillic р for one letter.

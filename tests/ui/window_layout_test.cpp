@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as its stored layout builds it: every control where the layout puts it,
 // with its texts, fonts, colours, stacking and keyboard order.
 #include "ui/main_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer's entry point: every input is loaded and decoded as the program's photograph would be.
 #include "tests/fuzz/picture_check.h"
 
