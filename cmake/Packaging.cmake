@@ -27,41 +27,30 @@ foreach(size IN LISTS PROGNOZ_ICON_SIZES)
 endforeach()
 add_custom_target(prognoz_icons ALL DEPENDS ${prognoz_icons})
 
-# The manual page and the changelog go compressed, as Debian keeps them (gzip -n: no name or
-# time stamp inside, so the same sources give the same bytes). The changelog is the Debian
-# package's: the program is packaged where it is made, so the two are one.
-set(prognoz_compressed)
-foreach(document doc/prognoz.1 debian/changelog)
-  get_filename_component(name ${document} NAME)
-  set(copy ${PROJECT_BINARY_DIR}/doc/${name})
-  add_custom_command(
-    OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${document} ${copy}
-    COMMAND gzip -9nf ${copy}
-    DEPENDS ${PROJECT_SOURCE_DIR}/${document}
-    VERBATIM)
-  list(APPEND prognoz_compressed ${copy}.gz)
-endforeach()
-add_custom_target(prognoz_documents ALL DEPENDS ${prognoz_compressed})
+# The manual page goes compressed, as distributions keep it (gzip -n: no name or time stamp
+# inside, so the same sources give the same bytes).
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/prognoz.1 ${PROJECT_BINARY_DIR}/doc/prognoz.1
+  COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/doc/prognoz.1
+  DEPENDS ${PROJECT_SOURCE_DIR}/doc/prognoz.1
+  VERBATIM)
+add_custom_target(prognoz_documents ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz)
 
-# The changelog's latest entry names the version the package carries.
-file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog latest_entry LIMIT_COUNT 1)
-if(NOT latest_entry MATCHES "^prognoz \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "debian/changelog's latest entry is not for version ${PROJECT_VERSION}: ${latest_entry}")
-endif()
+# The release the metainfo announces is the project's version, set once in project().
+configure_file(${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/${PROGNOZ_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS prognoz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.metainfo.xml
+install(FILES ${PROJECT_BINARY_DIR}/${PROGNOZ_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 # The photograph's licence asks for its credit to travel with the program.
 install(FILES ${PROJECT_SOURCE_DIR}/assets/PHOTO-LICENSE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-if(PROGNOZ_BUILD_TESTS)
+if(PROGNOZ_BUILD_TESTS AND NOT PROGNOZ_UNIT_TESTS_ONLY)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/install ${PROJECT_BINARY_DIR}/tests/install)
 endif()

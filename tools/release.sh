@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Makes the release tarball, prognoz-VERSION.tar.xz, from the tree this script is in; VERSION is
+# the project's version in CMakeLists.txt. Usage: tools/release.sh [output folder, default .]
+#
+# The tarball holds the files git knows in the tree (as they are now, uncommitted changes and new
+# files not ignored included, each named on standard error), without debian/: distributions keep
+# their packaging themselves. The same files give the same bytes: names sorted, owner root, modes
+# from the executable bit alone, every time stamp the last commit's, xz on one thread (its output
+# depends on the thread count). A release is made from a clean checkout of its tag.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(cd "${1:-.}" && pwd)
+version=$(sed -n 's/^project(prognoz VERSION \([0-9][0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+[ -n "$version" ] || { echo "no version in $root/CMakeLists.txt" >&2; exit 1; }
+name=prognoz-$version
+
+cd "$root"
+changes=$(git status --porcelain --untracked-files=all -- . ':(exclude)debian')
+if [ -n "$changes" ]; then
+    echo "$name.tar.xz holds changes not committed:" >&2
+    echo "$changes" >&2
+fi
+stamp=$(git log -1 --format=%ct)
+
+list=$(mktemp)
+trap 'rm -f "$list" "$out/$name.tar.xz.part"' EXIT
+git ls-files -z --cached --others --exclude-standard -- . ':(exclude)debian' |
+    xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+    LC_ALL=C sort -z >"$list"
+tar --create --format=gnu --no-recursion --null --files-from="$list" \
+    --transform="s|^|$name/|" --owner=0 --group=0 --numeric-owner \
+    --mtime="@$stamp" --mode='u+rw,go=u,go-w' |
+    xz -9 --threads=1 --check=crc64 >"$out/$name.tar.xz.part"
+mv "$out/$name.tar.xz.part" "$out/$name.tar.xz"
+trap - EXIT
+rm -f "$list"
+echo "$out/$name.tar.xz"
