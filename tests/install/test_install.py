@@ -16,7 +16,7 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from desktop import Desktop  # noqa: E402
 
-WAY, SOURCE, BUILD, DRAWING, APP_ID, SCRATCH = sys.argv[1:7]
+WAY, SOURCE, BUILD, DRAWING, APP_ID, SCRATCH, VERSION = sys.argv[1:8]
 TITLE = "Прогноз погоды"
 ICON_SIZES = [32, 64, 128, 256]
 
@@ -55,8 +55,8 @@ def same_pixels(a, b):
 class InstalledTree:
     """Checks on a tree laid out as under /usr, for a test case."""
 
-    def __init__(self, test, prefix):
-        self.test, self.prefix = test, prefix
+    def __init__(self, test, prefix, documents):
+        self.test, self.prefix, self.documents = test, prefix, documents
 
     def path(self, *parts):
         return os.path.join(self.prefix, *parts)
@@ -66,15 +66,15 @@ class InstalledTree:
         metainfo_path = self.path("share", "metainfo", APP_ID + ".metainfo.xml")
         program = self.path("bin", "prognoz")
         self.test.assertTrue(os.access(program, os.X_OK), program)
-        for document in [("share", "man", "man1", "prognoz.1.gz"), ("share", "doc", "prognoz", "copyright"),
-                         ("share", "doc", "prognoz", "changelog.gz")]:
-            self.test.assertTrue(os.path.isfile(self.path(*document)), self.path(*document))
+        for document in ["man/man1/prognoz.1.gz", "doc/prognoz/PHOTO-LICENSE.md"] + self.documents:
+            self.test.assertTrue(os.path.isfile(self.path("share", document)), self.path("share", document))
 
         result = subprocess.run(["desktop-file-validate", entry_path], capture_output=True, text=True)
         self.test.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
         result = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo_path],
                                 capture_output=True, text=True)
-        self.test.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        findings = [line for line in result.stdout.splitlines() if line.startswith(("E:", "W:"))]
+        self.test.assertEqual((result.returncode, findings), (0, []), result.stdout + result.stderr)
 
         entry = configparser.ConfigParser(interpolation=None, strict=True)
         entry.optionxform = str
@@ -86,6 +86,8 @@ class InstalledTree:
 
         component = ElementTree.parse(metainfo_path).getroot()
         self.test.assertEqual(component.findtext("id"), APP_ID)
+        # The release it announces is the project's version, the one the build was configured with.
+        self.test.assertEqual(component.find("releases/release").get("version"), VERSION)
         self.test.assertEqual(component.findtext("launchable"), APP_ID + ".desktop")
         self.test.assertEqual(component.findtext("provides/binary"), os.path.basename(program))
         lang = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -110,18 +112,21 @@ class ScratchTest(unittest.TestCase):
 class TreeTest(ScratchTest):
     def test_cmake_install_lays_out_a_desktop_application(self):
         run("cmake", "--install", BUILD, "--prefix", os.path.join(SCRATCH, "usr"))
-        InstalledTree(self, os.path.join(SCRATCH, "usr")).check()
+        InstalledTree(self, os.path.join(SCRATCH, "usr"), []).check()
 
 
-def source_files(root):
-    """The files of the source tree as its repository has them (the developer's changes included),
-    without build folders or anything git ignores; every file below root if it is no checkout."""
-    listed = subprocess.run(["git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
-                            capture_output=True, text=True)
-    if listed.returncode == 0:
-        return [name for name in listed.stdout.split("\0") if name and os.path.lexists(os.path.join(root, name))]
-    return [os.path.relpath(os.path.join(folder, name), root) for folder, _, names in os.walk(root)
-            for name in names]
+def debian_files(root):
+    """The packaging as the repository has it (the developer's changes included), without what a
+    build leaves there or anything git ignores."""
+    return run("git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard",
+               "debian").split("\0")[:-1]
+
+
+def lintian_knows_policy(version):
+    """Whether the running lintian knows this Debian Policy version: Debian 12's predates 4.7.2 and
+    calls it newer than the current one."""
+    with open("/usr/share/lintian/data/debian-policy/releases.json", encoding="utf-8") as releases:
+        return f'"{version}' in releases.read()
 
 
 # A distribution whose compiler or flags fortify at level 3 (Ubuntu's, Arch's): the build must
@@ -132,10 +137,14 @@ DISTRIBUTION_FLAGS = {"DEB_CPPFLAGS_SET": "-Wdate-time -Wp,-D_FORTIFY_SOURCE=3",
 
 class PackageTest(ScratchTest):
     def test_debian_package_builds_from_source_names_its_needs_installs_and_starts(self):
-        # Built as a distribution builds it: from a copy of the sources, by dpkg-buildpackage,
-        # source and binary, with another distribution's flags and warnings as errors.
-        tree = os.path.join(SCRATCH, "prognoz")
-        for name in source_files(SOURCE):
+        # Built as a distribution builds it: the release tarball (made from the tree as it is) as
+        # the upstream source, debian/ beside it, source and binary by dpkg-buildpackage, with
+        # another distribution's flags and warnings as errors; the unit tests run inside.
+        tarball = run(os.path.join(SOURCE, "tools", "release.sh"), SCRATCH).strip()
+        os.rename(tarball, os.path.join(SCRATCH, f"prognoz_{VERSION}.orig.tar.xz"))
+        run("tar", "-C", SCRATCH, "-xJf", os.path.join(SCRATCH, f"prognoz_{VERSION}.orig.tar.xz"))
+        tree = os.path.join(SCRATCH, f"prognoz-{VERSION}")
+        for name in debian_files(SOURCE):
             os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
             shutil.copy2(os.path.join(SOURCE, name), os.path.join(tree, name), follow_symlinks=False)
         env = dict(os.environ, PATH=SYSTEM_PATH, **DISTRIBUTION_FLAGS)
@@ -143,6 +152,7 @@ class PackageTest(ScratchTest):
             env.pop(variable, None)
         build_log = run("dpkg-buildpackage", "-us", "-uc", "-j2", cwd=tree, env=env, timeout=1500)
         self.assertIn("-Wp,-D_FORTIFY_SOURCE=3", build_log)
+        self.assertRegex(build_log, r"100% tests passed, 0 tests failed out of [1-9]")
         self.assertNotIn("-D_FORTIFY_SOURCE=2", build_log)
 
         packages = {name.split("_")[0]: name for name in os.listdir(SCRATCH) if name.endswith(".deb")}
@@ -153,23 +163,32 @@ class PackageTest(ScratchTest):
 
         depends = run("dpkg-deb", "-f", package, "Depends")
         names = {alternative.split()[0] for alternative in depends.replace("|", ",").split(",")}
-        for needed in ["libqt6widgets6", "libqt6gui6", "libjpeg62-turbo", "fonts-liberation2", "qt6-qpa-plugins"]:
+        for needed in ["libqt6widgets6", "libqt6gui6", "libjpeg62-turbo", "qt6-qpa-plugins"]:
             self.assertIn(needed, names, depends)
-        # The program copes without Qt's own Russian texts and without the Wayland plugin.
+        # The program copes without Qt's own Russian texts, without the Wayland plugin, and fits its
+        # texts in whatever sans face the system has (the unit tests try DejaVu alone).
         self.assertNotIn("qt6-translations-l10n", names, depends)
-        self.assertEqual(run("dpkg-deb", "-f", package, "Recommends").strip(), "qt6-translations-l10n, qt6-wayland")
+        self.assertNotIn("fonts-liberation2", names, depends)
+        self.assertEqual(run("dpkg-deb", "-f", package, "Recommends").strip(),
+                         "fonts-liberation2, qt6-translations-l10n, qt6-wayland")
 
-        # Debian's checker, on the source package, the binary and the upload alike, finds no error
-        # and nothing to warn of; its information and pedantic tags are shown, not judged (they
-        # are fixed or explained in debian/source/lintian-overrides).
-        checked = subprocess.run(["lintian", "--display-info", "--pedantic", "--fail-on", "error,warning",
-                                  changes[0]], capture_output=True, text=True, timeout=600)
+        # Debian's checker, on the source package, the binary and the upload alike, finds no error,
+        # nothing to warn of and nothing to inform of; its pedantic tags are shown, not judged.
+        # Only a lintian older than the package's Standards-Version is told not to call it newer.
+        with open(os.path.join(tree, "debian", "control"), encoding="utf-8") as control:
+            standards = next(line.split(":", 1)[1].strip() for line in control
+                             if line.startswith("Standards-Version:"))
+        suppressed = [] if lintian_knows_policy(standards) else ["--suppress-tags", "newer-standards-version"]
+        checked = subprocess.run(["lintian", "--display-info", "--pedantic", "--fail-on", "error,warning,info",
+                                  *suppressed, changes[0]], capture_output=True, text=True, timeout=600)
         print(checked.stdout, file=sys.stderr)
-        findings = [line for line in checked.stdout.splitlines() if line.startswith(("E:", "W:"))]
+        findings = [line for line in checked.stdout.splitlines() if line.startswith(("E:", "W:", "I:"))]
         self.assertEqual((checked.returncode, findings), (0, []), checked.stdout + checked.stderr)
 
-        # Every dependency is there to be had on this Debian release.
-        simulated = run("apt-get", "install", "--simulate", "--no-install-recommends", package)
+        # Every dependency is there to be had on this Debian release, whether or not a prognoz is
+        # installed here already (then apt would install nothing unless asked to install anew).
+        simulated = run("apt-get", "install", "--simulate", "--reinstall", "--allow-downgrades",
+                        "--no-install-recommends", package)
         self.assertIn("Inst prognoz", simulated)
 
         # A real installation by dpkg, into an empty system of its own.
@@ -180,7 +199,8 @@ class PackageTest(ScratchTest):
         run("dpkg", "--root", root, "--force-depends", "--force-not-root", "--install", package,
             env=dict(os.environ, PATH=SYSTEM_PATH))
         self.assertIn("ii  prognoz", run("dpkg", "--root", root, "--list", "prognoz"))
-        entry = InstalledTree(self, os.path.join(root, "usr")).check()
+        entry = InstalledTree(self, os.path.join(root, "usr"),
+                              ["doc/prognoz/copyright", "doc/prognoz/changelog.Debian.gz"]).check()
 
         with Desktop() as desktop:
             program = desktop.start(os.path.join(root, "usr", "bin", "prognoz"))
