@@ -104,19 +104,28 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
+def text(node):
+    """The whole text of a text-bearing accessible, or None for one without text. Called through
+    the text interface itself: AT-SPI 2.56's binding gives the accessible a get_text() of its own
+    that takes no range."""
+    if node.get_text_iface() is None:
+        return None
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
 def text_of(node):
     """What a screen reader reads for a text-bearing widget: its text, else its name."""
     node.clear_cache()
-    text = node.get_text_iface()
-    if text is not None:
-        return text.get_text(0, text.get_character_count())
-    return node.get_name()
+    found = text(node)
+    return found if found is not None else node.get_name()
 
 
 def focused(app):
-    """The accessible that has the keyboard focus in the application, or None."""
+    """The accessible on show that has the keyboard focus in the application, or None. Only one on
+    show: with Qt 6.8 the current item of a selector's closed list carries the focus state too."""
     for node in walk(app):
-        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+        states = node.get_state_set()
+        if states.contains(Atspi.StateType.FOCUSED) and states.contains(Atspi.StateType.SHOWING):
             return node
     return None
 
