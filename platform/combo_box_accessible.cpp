@@ -5,6 +5,7 @@
 #include "platform/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QKeySequence>
 #include <QLineEdit>
 
@@ -139,3 +140,24 @@ QStringList ComboBoxAccessible::keyBindingsForAction(const QString& /*actionName
 {
     return {};
 }
+
+#ifdef PROGNOZ_ACCESSIBLE_ATTRIBUTES
+void* ComboBoxAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::AttributesInterface)
+        return static_cast<QAccessibleAttributesInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QList<QAccessible::Attribute> ComboBoxAccessible::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant ComboBoxAccessible::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom)
+        return QVariant();
+    return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
+}
+#endif
