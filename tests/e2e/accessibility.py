@@ -120,12 +120,22 @@ def text_of(node):
     return found if found is not None else node.get_name()
 
 
+def on_show(node):
+    """node and every accessible on show below it, depth first. Nothing below a hidden accessible
+    counts, whatever states it claims: with Qt 6.8 the items of a selector's closed list say they
+    are showing, and the current one that it has the focus."""
+    yield node
+    node.clear_cache()
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None and child.get_state_set().contains(Atspi.StateType.SHOWING):
+            yield from on_show(child)
+
+
 def focused(app):
-    """The accessible on show that has the keyboard focus in the application, or None. Only one on
-    show: with Qt 6.8 the current item of a selector's closed list carries the focus state too."""
-    for node in walk(app):
-        states = node.get_state_set()
-        if states.contains(Atspi.StateType.FOCUSED) and states.contains(Atspi.StateType.SHOWING):
+    """The accessible that has the keyboard focus in the application, among those on show, or None."""
+    for node in on_show(app):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
             return node
     return None
 
