@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 
+#include "platform/combo_box_accessible.h"
 #include "platform/exception.h"
 #include "platform/fonts.h"
 #include "platform/notification_accessible.h"
@@ -128,6 +129,7 @@ TApplication::TApplication(int& argc, char** argv)
     Fonts::SubstituteDesignedFaces();
     LoadQtTranslations(this);
     QAccessible::installFactory(&NotificationAccessible::Create);
+    QAccessible::installFactory(&ComboBoxAccessible::Create);
 }
 
 TApplication::~TApplication()

@@ -107,18 +107,37 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
+def text(node):
+    """The whole text of a text-bearing accessible, or None for one without text. Called through
+    the text interface itself: AT-SPI 2.56's binding gives the accessible a get_text() of its own
+    that takes no range."""
+    if node.get_text_iface() is None:
+        return None
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
 def text_of(node):
     """What a screen reader reads for a text-bearing widget: its text, else its name."""
     node.clear_cache()
-    text = node.get_text_iface()
-    if text is not None:
-        return text.get_text(0, text.get_character_count())
-    return node.get_name()
+    found = text(node)
+    return found if found is not None else node.get_name()
+
+
+def on_show(node):
+    """node and every accessible on show below it, depth first. Nothing below a hidden accessible
+    counts, whatever states it claims: with Qt 6.8 the items of a selector's closed list say they
+    are showing, and the current one that it has the focus."""
+    yield node
+    node.clear_cache()
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None and child.get_state_set().contains(Atspi.StateType.SHOWING):
+            yield from on_show(child)
 
 
 def focused(app):
-    """The accessible that has the keyboard focus in the application, or None."""
-    for node in walk(app):
+    """The accessible that has the keyboard focus in the application, among those on show, or None."""
+    for node in on_show(app):
         if node.get_state_set().contains(Atspi.StateType.FOCUSED):
             return node
     return None

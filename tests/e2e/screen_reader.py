@@ -41,10 +41,17 @@ DefaultModule espeak-ng
 DefaultLanguage "ru"
 """
 
+# What Orca writes as it starts listening to the accessibility bus: Orca 43, then Orca 48.
+LISTENING = re.compile(r" - ORCA: Starting (ATSPI registry\.|Atspi main event loop)$", re.MULTILINE)
 # "10:15:02.123456 - SPEECH OUTPUT: 'Весна.'{'established': False}": the text, then the voice.
 SPOKEN = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?[\[{]")
 # "10:15:02.123456 - BRAILLE LINE:  'prognoz application ВРЕМЯ ГОДА: Весна combo box'"
 BRAILLE_LINE = re.compile(r"^[\d:.]+ - BRAILLE LINE:  '(.*)'$")
+
+# A key Orca heard: "KEYBOARD_EVENT:  type=ATSPI_KEY_PRESSED_EVENT" and, a few lines below,
+# "keyval_name=(Down)" (Orca 43) or "keyval_name='Down'" (Orca 48).
+KEY_PRESSED = re.compile(r"^KEYBOARD_EVENT: +type=ATSPI_KEY_PRESSED_EVENT\n(?:.*\n){0,8}? +keyval_name=[(']([^)']*)[)']",
+                         re.MULTILINE)
 
 # Where BRLTTY puts the sockets of its braille API; every user may create one there.
 BRLAPI_SOCKETS = "/var/lib/BrlAPI"
@@ -168,12 +175,15 @@ class ScreenReader:
             self.env, "the speech server", log=f"speechd-{self.name}.log", start_new_session=True)
         self.watched.append(speech_server)
         self.wait_until(lambda: os.path.exists(socket), "the speech server is listening", 20)
+        # A log left by an earlier run would answer the waits below before this Orca writes a line.
+        if os.path.exists(self.log_path):
+            os.remove(self.log_path)
         self.orca = self.programs.start(
             [sys.executable, "-c", LAUNCHER, self.log_path, "--user-prefs", os.path.join(self.home, "orca")],
             self.env, "Orca (it ends at once if another Orca of this user runs)", log=f"orca-{self.name}.log",
             start_new_session=True)
         self.watched.append(self.orca)
-        self.wait_until(lambda: "ORCA: Starting ATSPI registry." in self._log(), "Orca is listening", 60)
+        self.wait_until(lambda: LISTENING.search(self._log()), "Orca is listening", 60)
 
     def watch(self, program):
         """Makes every wait fail at once, showing its output, if that program (a Program) ends."""
@@ -209,17 +219,34 @@ class ScreenReader:
         except FileNotFoundError:
             return ""
 
-    def wait_until(self, condition, what, timeout=90):
+    def wait_until(self, condition, what, timeout=90, pause=None):
         """condition()'s first true value; gives up at once if Orca, its speech server, the braille
         display or a program it watches has ended."""
         def check():
             for program in self.watched:
                 program.check(what)
-        return wait_until(condition, what, timeout, check)
+        return wait_until(condition, what, timeout, check, pause)
 
     def spoken(self):
-        """Everything Orca has said so far, utterance by utterance."""
-        return [m.group(1) for line in self._log().splitlines() if (m := SPOKEN.match(line))]
+        """Everything Orca has said so far, utterance by utterance; the blank Orca 43 puts after a key's
+        name is left out."""
+        return [m.group(1).rstrip(" ") for line in self._log().splitlines() if (m := SPOKEN.match(line))]
+
+    def keys_heard(self):
+        """The names of the keys Orca has heard pressed so far."""
+        return KEY_PRESSED.findall(self._log())
+
+    def wait_for_keyboard(self):
+        """Returns once Orca hears the keyboard, pressing Shift (which changes nothing) until it says
+        it heard one. Orca 48 sets up its keyboard again after it first presents the focus, and a key
+        pressed meanwhile reached neither Orca nor the program."""
+        before = len(self.keys_heard())
+
+        def heard_shift():
+            self.desktop.run("xdotool", "key", "shift")
+            return any(key.startswith("Shift") for key in self.keys_heard()[before:])
+        # Each try gives Orca a moment to log the key before the next.
+        self.wait_until(heard_shift, "Orca hears a key pressed", pause=lambda: time.sleep(1))
 
     def braille_lines(self):
         """Every line Orca has written to the braille display so far."""

@@ -22,9 +22,9 @@ def readable_texts(node):
     """What a screen reader may read of one accessible: its name, description and text."""
     node.clear_cache()
     texts = [node.get_name() or "", node.get_description() or ""]
-    text = node.get_text_iface()
+    text = a11y.text(node)
     if text is not None:
-        texts.append(text.get_text(0, text.get_character_count()))
+        texts.append(text)
     return texts
 
 

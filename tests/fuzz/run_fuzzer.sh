@@ -4,8 +4,9 @@
 
 # Builds the JPEG picture's libFuzzer harness with clang and fuzzes it for a bounded time.
 # Usage: run_fuzzer.sh <repository root> <work folder> <seconds>
-# Fails on any finding (crash, sanitizer report, leak, an input taking over 10 s, a picture
-# that contradicts its header); the input that did it is left in <work folder>/findings/.
+# Fails on any finding (crash, sanitizer report, leak, an input taking over 10 s of processor
+# time, a picture that contradicts its header); the input that did it is left in
+# <work folder>/findings/.
 set -euo pipefail
 root=$1
 work=$2
@@ -20,7 +21,9 @@ cmake --build "$work/clang" -j2
 mkdir -p "$work/generated" "$work/findings"
 cp "$root/assets/birches.jpg" "$work/generated/"
 status=0
-"$work/clang/jpeg_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+# The harness limits each input's processor time itself; libFuzzer's -timeout would read the wall
+# clock, which a busy machine stretches however cheap the input.
+"$work/clang/jpeg_fuzzer" -max_total_time="$seconds" -timeout=0 -rss_limit_mb=2048 -print_final_stats=1 \
     -dict="$here/jpeg.dict" -artifact_prefix="$work/findings/" \
     "$work/generated" "$here/corpus" "$here/regressions" || status=$?
 if [ "$status" -ne 0 ]; then

@@ -4,8 +4,10 @@
 #include "test_main.h"
 
 #include "platform/combo_box.h"
+#include "platform/label.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -258,6 +260,53 @@ private slots:
 
     // Qt's editable combo box selects the item its field shows whenever the field's editing
     // finishes, and losing the focus finishes it: then the next Down steps past that item.
+    // A reader says a selector's caption, its kind and its value: the name must be the caption
+    // whatever the field holds, or the value is said twice. Qt's own interface names an editable
+    // combo box on Linux by its text.
+    void ReadersFindTheCaptionAsTheNameAndTheFieldAsTheValue_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("stored text") << "stored" << "Весна";
+        QTest::newRow("picked") << "picked" << "Лето";
+        QTest::newRow("typed") << "typed" << "зим";
+        QTest::newRow("empty") << "empty" << "";
+    }
+
+    void ReadersFindTheCaptionAsTheNameAndTheFieldAsTheValue()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, value);
+        Selector selector(seasons, QStringLiteral("Весна"));
+        auto* caption = new TLabel(&selector.window);
+        caption->setText(QStringLiteral("ВРЕМЯ ГОДА:"));
+        caption->setBuddy(selector.combo);
+        QVERIFY(QTest::qWaitForWindowActive(&selector.window));
+        if (how == QLatin1String("picked"))
+            selector.Pick(1, QStringLiteral("keys"));
+        else if (how == QLatin1String("typed"))
+            selector.Type(QStringLiteral("\b\b\b\b\bзим"));
+        else if (how == QLatin1String("empty"))
+            selector.combo->setText(QString());
+
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(selector.combo);
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("ВРЕМЯ ГОДА:"));
+        QCOMPARE(box->text(QAccessible::Value), value);
+        QVERIFY(box->state().editable);
+        // The list's items and the field stay where readers look for them.
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(0)->object(), selector.combo->view());
+        QCOMPARE(box->child(1)->object(), selector.combo->lineEdit());
+        QCOMPARE(box->focusChild(), box->child(1));
+        QCOMPARE(box->indexOfChild(box->child(0)), 0);
+        QCOMPARE(box->state().expanded, false);
+        box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(selector.combo->view()->isVisible());
+        QVERIFY(box->state().expanded);
+        selector.combo->hidePopup();
+    }
+
     void LeavingAndComingBackSelectsNothingAndFiresNothing_data()
     {
         QTest::addColumn<Qt::FocusReason>("reason");
