@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/fonts.h"
-
 #include <QString>
 #include <QTextEdit>
 
@@ -27,9 +25,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Made while the application holds the parent's font (see Fonts::LentToApplication).
-    TMemo(QWidget* parent, const Fonts::LentToApplication& parentFont);
-
     void KeepColoursWhenDisabled();
     void FitText();
 };
