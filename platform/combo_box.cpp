@@ -3,7 +3,6 @@
 
 #include "platform/combo_box.h"
 
-#include "platform/fonts.h"
 #include "platform/text.h"
 
 #include <QAbstractItemModel>
@@ -37,11 +36,7 @@ void UseReadableSelection(QWidget* widget)
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    QLineEdit* field = nullptr;
-    {
-        const Fonts::LentToApplication boxFont(font());
-        field = new QLineEdit(this);
-    }
+    auto* field = new QLineEdit(this);
     field->setMaxLength(std::numeric_limits<int>::max());
     // Connected before QComboBox connects its own handlers (in setLineEdit) and again after
     // them, these bracket whatever QComboBox does on Enter.

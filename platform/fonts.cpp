@@ -5,7 +5,6 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -109,15 +108,3 @@ QFont Fonts::Fitted(QFont font, qreal room, Shape shape, const Reach& reach)
     return font;
 }
 
-// QGuiApplication's setter, not QApplication's: that one would also drop the fonts kept for
-// particular kinds of widget and send every widget the change.
-Fonts::LentToApplication::LentToApplication(const QFont& font)
-    : applicationFont_(QGuiApplication::font())
-{
-    QGuiApplication::setFont(font);
-}
-
-Fonts::LentToApplication::~LentToApplication()
-{
-    QGuiApplication::setFont(applicationFont_);
-}

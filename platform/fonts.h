@@ -41,20 +41,4 @@ public:
     // does not fit, a pixel smaller at a time down to the smallest readable size. The text is left
     // laid out in the font returned. A room of 0 or less is no limit.
     static QFont Fitted(QFont font, qreal room, Shape shape, const Reach& reach);
-
-    // Qt's text controls lay their empty text out once in the application's font as they are
-    // made, before they take their widget's, and the desktop's face would be loaded for that alone.
-    // While one of these lives, the application's font is the one lent (that of the widget about
-    // to hold the control); Qt's fonts for particular kinds of widget are left as they are.
-    class LentToApplication
-    {
-    public:
-        explicit LentToApplication(const QFont& font);
-        ~LentToApplication();
-        LentToApplication(const LentToApplication&) = delete;
-        LentToApplication& operator=(const LentToApplication&) = delete;
-
-    private:
-        QFont applicationFont_;
-    };
 };

@@ -8,7 +8,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -33,11 +32,6 @@ qreal LastLineBottom(QTextDocument* text)
 }  // namespace
 
 TMemo::TMemo(QWidget* parent)
-    : TMemo(parent, Fonts::LentToApplication(parent != nullptr ? parent->font() : QGuiApplication::font()))
-{
-}
-
-TMemo::TMemo(QWidget* parent, const Fonts::LentToApplication&)
     : QTextEdit(parent)
 {
     setReadOnly(true);

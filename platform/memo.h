@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "platform/fonts.h"
-
 #include <QString>
 #include <QTextEdit>
 
@@ -30,9 +28,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Made while the application holds the parent's font (see Fonts::LentToApplication).
-    TMemo(QWidget* parent, const Fonts::LentToApplication& parentFont);
-
     void KeepColoursWhenDisabled();
     void FitText();
 };

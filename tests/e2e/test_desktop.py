@@ -37,17 +37,20 @@ class HelpersTest(unittest.TestCase):
             desktop.check()
 
     def test_a_program_started_without_a_desktop_is_watched_alike(self):
-        programs = Programs(ARTIFACTS)
-        self.addCleanup(programs.stop)
+        # An end that looks orderly is still an end the test did not expect.
         protocol = "[1234.567] wl_display@1.get_registry(new id wl_registry@2)"
-        program = programs.start(["sh", "-c", f"echo '{protocol}'; {DYING[2]}"], None, "dying on its own",
-                                 leave_out=r"^\[ *\d+\.\d+\] ")
-        with self.assertRaises(ProgramEnded) as failure:
-            program.wait_until(lambda: False, "something that never happens")
-        self.assertIn("dying on its own ended with exit status 3", str(failure.exception))
-        self.assertIn("cannot open a display: the reason", str(failure.exception))
-        self.assertNotIn(protocol, str(failure.exception))
-        self.assertIn(protocol, open(program.path, encoding="utf-8").read())
+        for status, why in ((3, "cannot open a display: the reason"), (0, "nothing more to do")):
+            with self.subTest(status=status):
+                programs = Programs(ARTIFACTS)
+                self.addCleanup(programs.stop)
+                program = programs.start(["sh", "-c", f"echo '{protocol}'; echo '{why}' >&2; exit {status}"], None,
+                                         f"dying on its own with {status}", leave_out=r"^\[ *\d+\.\d+\] ")
+                with self.assertRaises(ProgramEnded) as failure:
+                    program.wait_until(lambda: False, "something that never happens")
+                self.assertIn(f"dying on its own with {status} ended with exit status {status}", str(failure.exception))
+                self.assertIn(why, str(failure.exception))
+                self.assertNotIn(protocol, str(failure.exception))
+                self.assertIn(protocol, open(program.path, encoding="utf-8").read())
 
 
 if __name__ == "__main__":

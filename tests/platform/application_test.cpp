@@ -5,13 +5,21 @@
 #include "test_main.h"
 
 #include "platform/application.h"
+#include "platform/combo_box.h"
 #include "platform/exception.h"
+#include "platform/fonts.h"
+#include "platform/memo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -61,6 +69,26 @@ private:
 };
 
 const QString title = QStringLiteral("Прогноз погоды");
+
+// Counts the changes of the application's font that Qt announces, while it lives.
+class FontChanges : public QObject
+{
+public:
+    FontChanges()
+    {
+        qApp->installEventFilter(this);
+    }
+
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange)
+            ++seen;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -157,6 +185,56 @@ private slots:
     {
         QFETCH(QString, family);
         QCOMPARE(QFontInfo(QFont(family)).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    // The designed raster face comes in a few sizes: a stored line height gets the largest whose
+    // line fits, a line of exactly that height included.
+    void SizesTheRasterFaceByItsLineHeight_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("below the smallest size") << 10 << 11;
+        QTest::newRow("the smallest line exactly") << 13 << 11;
+        QTest::newRow("between two sizes") << 15 << 11;
+        QTest::newRow("the next line exactly") << 16 << 13;
+        QTest::newRow("a larger line exactly") << 24 << 19;
+        QTest::newRow("past the largest size") << 50 << 32;
+        QTest::newRow("a character height is taken as it is") << -15 << 15;
+    }
+
+    void SizesTheRasterFaceByItsLineHeight()
+    {
+        QFETCH(int, height);
+        QFETCH(int, pixelSize);
+        const QFont font = Fonts::AtStoredHeight(QFont(QStringLiteral("MS Sans Serif")), height);
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    // The application's font stays Qt's while the window's text controls are made in their form's
+    // font: never set by us, so it follows the desktop as in any Qt program, no window is told of
+    // a change, and a font the application gets later reaches the menus and message boxes.
+    void TheTextControlsLeaveTheApplicationsFontToQt()
+    {
+        const QFont desktop = QApplication::font();
+        FontChanges changes;
+        QWidget window;
+        window.setFont(Fonts::AtStoredHeight(QFont(QStringLiteral("Arial")), -19));
+        auto* selector = new TComboBox(&window);
+        new TMemo(&window);
+        QCoreApplication::processEvents();
+        QCOMPARE(changes.seen, 0);
+        QCOMPARE(QApplication::font(), desktop);
+        QCOMPARE(selector->lineEdit()->font(), window.font());
+
+        const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+        QFont changed = desktop;
+        changed.setPixelSize(23);
+        QApplication::setFont(changed);
+        const std::unique_ptr<QMenu> menu(selector->lineEdit()->createStandardContextMenu());
+        QCOMPARE(menu->font(), changed);
+        QMessageBox box(QMessageBox::Critical, title, QStringLiteral("Текст"), QMessageBox::Ok);
+        QCOMPARE(box.font(), changed);
     }
 
     void ExitsWithOneLineWhenThereIsNoDisplay_data()

@@ -14,6 +14,7 @@
 #include <QMovie>
 #include <QPalette>
 #include <QPicture>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
@@ -173,30 +174,6 @@ private slots:
         QCOMPARE(senders, QList<TObject*>(clicks, &label));
     }
 
-    // The picture of the caption is kept between repaints: what a repaint shows must be the
-    // caption of the moment, also when the new one is just as wide as the old.
-    void ARepaintShowsTheCaptionOfTheMoment()
-    {
-        QWidget window;
-        window.resize(200, 40);
-        auto* label = new TLabel(&window);
-        Outline(label);
-        label->setFont(ResultFont());
-        label->setText(QStringLiteral("ab"));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage before = label->grab().toImage();
-        label->setText(QStringLiteral("ba"));
-        TLabel fresh;
-        Outline(&fresh);
-        fresh.setFont(ResultFont());
-        fresh.setText(QStringLiteral("ba"));
-        QCOMPARE(label->size(), fresh.size());
-        const QImage after = label->grab().toImage();
-        QVERIFY(after != before);
-        QCOMPARE(after, fresh.grab().toImage().convertToFormat(after.format()));
-    }
-
     // Run at several screen scales (the test is also registered with QT_SCALE_FACTOR set). Every
     // copy of the text that makes the edge lies whole device pixels off, so around each letter
     // pixel, at each diagonal, there is edge or letter and no background: an edge as wide on every
@@ -279,15 +256,17 @@ private slots:
     }
 
     // The fitted text must stay inside the label's own margins: with a room of 150 and margins of
-    // 12 on either side, the letters end by 138. A caption far too wide to condense into its room
-    // is condensed as far as it goes and then made smaller.
+    // 12 on either side, the letters end by 138. Letters are condensed to half their width at
+    // most: a caption far too wide for that is condensed as far as it goes and then made smaller.
     void TheFittedTextStaysInsideItsMarginsAndItsRoom_data()
     {
         QTest::addColumn<int>("room");
         QTest::addColumn<QMargins>("margins");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("margins inside a narrow room") << 150 << QMargins(12, 0, 12, 0) << "Хорошая погода";
-        QTest::newRow("less than half the width it needs") << 60 << QMargins() << "Хорошая погода продержится";
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("margins inside a narrow room") << 150 << QMargins(12, 0, 12, 0) << "Хорошая погода" << false;
+        QTest::newRow("less than half the width it needs") << 60 << QMargins() << "Хорошая погода продержится"
+                                                            << true;
     }
 
     void TheFittedTextStaysInsideItsMarginsAndItsRoom()
@@ -295,6 +274,7 @@ private slots:
         QFETCH(int, room);
         QFETCH(QMargins, margins);
         QFETCH(QString, caption);
+        QFETCH(bool, smaller);
         QWidget window;
         window.resize(500, 40);
         auto* label = new TLabel(&window);
@@ -305,35 +285,98 @@ private slots:
         label->setRoom(room);
         label->setText(caption);
         QVERIFY2(label->width() <= room, qPrintable(QString::number(label->width())));
-        const int ink = InkWidth(label->grab().toImage());
+        const QImage shot = label->grab().toImage();
+        const int ink = InkWidth(shot);
         QVERIFY2(ink <= room - margins.right(), qPrintable(QString::number(ink)));
         QVERIFY2(ink > (room - margins.right()) * 7 / 10, qPrintable(QString::number(ink)));
+        // The same caption with room to spare: letters of the height the font gives them.
+        auto* unfitted = new TLabel(&window);
+        Outline(unfitted);
+        unfitted->setFont(ResultFont());
+        unfitted->setText(caption);
+        const int height = InkHeight(shot);
+        const int fullHeight = InkHeight(unfitted->grab().toImage());
+        if (smaller)
+            QVERIFY2(height < fullHeight * 3 / 4, qPrintable(QStringLiteral("%1 of %2").arg(height).arg(fullHeight)));
+        else
+            QCOMPARE(height, fullHeight);
     }
 
     // The picture with the edge is kept between repaints under a key of what it is drawn from:
-    // the same caption, font and size with the text moved inside the label is another picture.
-    void ARepaintShowsTheTextWhereTheMarginsNowPutIt()
+    // after any of that changed, a repaint shows what a label made afresh shows, also when the
+    // label's size stays the same.
+    void ARepaintShowsTheLabelAsItIsNow_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a new caption just as wide") << "caption";
+        QTest::newRow("margins that move the text") << "margins";
+        QTest::newRow("the letters' colour") << "colour";
+    }
+
+    void ARepaintShowsTheLabelAsItIsNow()
+    {
+        QFETCH(QString, change);
+        // The label as it is before the change and after it.
+        const auto set = [&change](TLabel* label, bool changed) {
+            Outline(label);
+            if (change == QLatin1String("colour") && changed) {
+                QPalette colours = label->palette();
+                colours.setColor(QPalette::WindowText, Qt::yellow);
+                label->setPalette(colours);
+            }
+            label->setFont(ResultFont());
+            if (change == QLatin1String("margins"))
+                label->setContentsMargins(changed ? QMargins(0, 0, 4, 0) : QMargins(4, 0, 0, 0));
+            if (change == QLatin1String("caption"))
+                label->setText(changed ? QStringLiteral("ba") : QStringLiteral("ab"));
+            else
+                label->setText(QStringLiteral("Ясно"));
+        };
         QWidget window;
         window.resize(200, 40);
         auto* label = new TLabel(&window);
-        Outline(label);
-        label->setFont(ResultFont());
-        label->setContentsMargins(4, 0, 0, 0);
-        label->setText(QStringLiteral("Ясно"));
+        set(label, false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage before = label->grab().toImage();
-        label->setContentsMargins(0, 0, 4, 0);
+        set(label, true);
         TLabel fresh;
-        Outline(&fresh);
-        fresh.setFont(ResultFont());
-        fresh.setContentsMargins(0, 0, 4, 0);
-        fresh.setText(QStringLiteral("Ясно"));
+        set(&fresh, true);
         QCOMPARE(label->size(), fresh.size());
         const QImage after = label->grab().toImage();
         QVERIFY(after != before);
         QCOMPARE(after, fresh.grab().toImage().convertToFormat(after.format()));
+    }
+
+    // At a whole scale a centred line keeps the fraction of a pixel its centring gives it, as Qt
+    // draws any text: moved by half a pixel, its letters are drawn anew there, not shifted by a
+    // whole pixel. (At a fractional scale the text starts on a whole device pixel instead; at
+    // scale 2 half a pixel is a whole one.)
+    void ACentredLineKeepsItsFractionOfAPixelAtScale1()
+    {
+        QWidget window;
+        window.resize(300, 40);
+        auto* label = new TLabel(&window);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Outline(label, false);
+        label->setFont(ResultFont());
+        label->setText(QStringLiteral("Хорошая погода"));
+        if (label->devicePixelRatio() != 1)
+            QSKIP("half a pixel of the layout is a whole device pixel or is placed on one at this scale");
+        // Two pixels wider than the line: centred, it starts half a pixel further than at one.
+        const int width = label->width();
+        label->resize(width + 1, label->height());
+        const QImage near = label->grab().toImage();
+        label->resize(width + 2, label->height());
+        const QImage far = label->grab().toImage();
+        for (const int shift : {0, 1}) {
+            QImage shifted(far.size(), far.format());
+            shifted.fill(Background(far));
+            QPainter painter(&shifted);
+            painter.drawImage(shift, 0, near);
+            painter.end();
+            QVERIFY2(shifted != far, qPrintable(QStringLiteral("the line moved by %1 whole pixels").arg(shift)));
+        }
     }
 
     // QLabel's own ways to set the text end in the caption too: measured, drawn and read out as
