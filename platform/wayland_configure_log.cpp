@@ -21,7 +21,9 @@ std::atomic<bool> wanted = false;
 
 void filter(QLoggingCategory* logging)
 {
-    previousFilter(logging);
+    // While this filter is installed, each category is as the rules left it.
+    if (previousFilter)
+        previousFilter(logging);
     if (qstrcmp(logging->categoryName(), category) == 0) {
         wanted = logging->isDebugEnabled();
         logging->setEnabled(QtDebugMsg, true);
