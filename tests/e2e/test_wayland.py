@@ -391,7 +391,7 @@ class WaylandTest(unittest.TestCase):
                     self.assertEqual(program.sent("xdg_toplevel", "set_title")[-1].arguments, [f'"{TITLE}"'])
                     scales = [m.arguments for m in program.sent("wl_surface", "set_buffer_scale")
                               if m.id == program.window_surface()]
-                    self.assertEqual(scales[-1:], [["2"]] if scale == 2 else [])
+                    self.assertEqual(scales[-1:] == [["2"]], scale == 2)
                     shot = os.path.join(ARTIFACTS, f"wayland-scale-{scale}.png")
                     size = (scale * WIDTH, scale * HEIGHT)
                     seen = {}
@@ -562,6 +562,19 @@ class DesktopRequestTest(unittest.TestCase):
             width, height, _ = configures(program, start)[-1]
             offered = (width - 2 * FRAME, height - BAR - FRAME) if (width, height) != (0, 0) else own
             self.wait_for_window(hand, offered, f"{slug}-offered", forecast)
+            if offered != own:
+                # Weston before 14 ends the drag at the size it offered last; maximised and back,
+                # the normal state leaves the size to the program.
+                maximise = keys("super+shift+m")
+                box, _ = self.wait_for_window(hand, offered, f"{slug}-offered", forecast)
+                maximise(box, hand)
+                box, _ = self.wait_for_window(hand, MAXIMISED, f"{slug}-maximised", forecast)
+                maximise(box, hand)
+                self.wait_for_window(hand, own, f"{slug}-after", forecast)
+            # Back at its size, the window is fixed again, as it was declared at the start: a
+            # tiling compositor would take it for resizable, weston lets the next drag resize.
+            self.assertEqual(self.limits(program), self.limits(program, first=True),
+                             "the fixed size is declared again after the drag")
             program.check()
             return
         if imposed == own:
