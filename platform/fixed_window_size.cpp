@@ -18,10 +18,10 @@
 // at its designed size.
 FixedWindowSize::Client FixedWindowSize::RunningClient()
 {
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return wayland && QVersionNumber::fromString(QLatin1String(qVersion())) < QVersionNumber(6, 7)
-               ? Client::HeldToLimits
-               : Client::TakesAnySize;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return Client::KeepsToDeclaration;
+    return QVersionNumber::fromString(QLatin1String(qVersion())) < QVersionNumber(6, 7) ? Client::HeldToLimits
+                                                                                         : Client::TakesAnySize;
 }
 
 FixedWindowSize::FixedWindowSize(QWidget* window, Client client)
@@ -30,15 +30,16 @@ FixedWindowSize::FixedWindowSize(QWidget* window, Client client)
     , designed_(window->size())
 {
     window->setFixedSize(designed_);
-    if (client == Client::TakesAnySize)
+    if (client == Client::KeepsToDeclaration)
         return;
     // The platform's window, made now, carries the limits from the start.
     window->winId();
     window->windowHandle()->installEventFilter(this);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    if (client == Client::HeldToLimits)
         connect(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Received, this, &FixedWindowSize::Configured);
-        connect(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Applied, this, &FixedWindowSize::Applied);
-    }
+    connect(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Applied, this, &FixedWindowSize::Applied);
 }
 
 void FixedWindowSize::Configured(QSize size)
@@ -56,8 +57,7 @@ void FixedWindowSize::Configured(QSize size)
 
 void FixedWindowSize::Applied(QSize size)
 {
-    if (!std::exchange(awaiting_, false))
-        return;
+    awaiting_ = false;
     leftToProgram_ = size.width() <= 0 || size.height() <= 0;
 }
 
@@ -69,7 +69,7 @@ bool FixedWindowSize::eventFilter(QObject*, QEvent* event)
     case QEvent::UpdateRequest:
         // Each comes before the window draws a frame, and a new size before anything else; a
         // configure that keeps the size brings only an expose.
-        if (lifted_ && !awaiting_)
+        if ((lifted_ || leftToProgram_) && !awaiting_)
             Settle();
         return false;
     default:
@@ -86,7 +86,7 @@ void FixedWindowSize::Settle()
         window_->resize(designed_);
         return;
     }
-    if (window->size() == designed_)
+    if (lifted_ && window->size() == designed_)
         Declare();
 }
 

@@ -11,19 +11,21 @@ class QWidget;
 // takes, so that window managers and tiling compositors float the window and offer no maximise.
 // A size a Wayland compositor imposes anyway (maximised, full screen, a tile, a resize by
 // command) must be taken exactly, or the compositor shows what lies behind the window, or ends
-// the program. X11 window managers keep to the declaration, and from Qt 6.7 on Qt's Wayland
-// client takes whatever size it is configured to: there the declaration is all. Qt's Wayland
-// client before 6.7 keeps the window inside its declared sizes, so there they are lifted for a
-// configure that brings a new size, and declared again once the window is back at its designed
-// size; a configure that leaves the size to the program brings it back in the normal state.
+// the program. X11 window managers keep to the declaration. From Qt 6.7 on, Qt's Wayland client
+// takes whatever size it is configured to. Before 6.7 it keeps the window inside its declared
+// sizes, so there they are lifted for a configure that brings a new size, and declared again
+// once the window is back at its designed size. Where a configure leaves the size to the program
+// in the normal state (weston's after a drag of the frame), every Qt keeps the size last imposed:
+// the window takes its designed size again.
 class FixedWindowSize : public QObject
 {
     Q_OBJECT
 
 public:
     enum class Client {
-        TakesAnySize,    // the windowing system's client takes any size it is given
-        HeldToLimits,    // Qt's Wayland client before 6.7
+        KeepsToDeclaration,  // X11's: the window manager keeps the declared size
+        HeldToLimits,        // Qt's Wayland client before 6.7
+        TakesAnySize,        // Qt's Wayland client from 6.7 on
     };
 
     // The client the program runs with, asked of the running Qt.
@@ -32,9 +34,8 @@ public:
     // Declares window's present size, its designed one, and keeps to it as client needs.
     FixedWindowSize(QWidget* window, Client client);
 
-    // Where the client is held to the limits: the compositor has sent a configure of that window
-    // geometry (0 where it leaves the size to the program), and later Qt has applied it. Qt's
-    // own log tells of both on Wayland.
+    // On Wayland: the compositor has sent a configure of that window geometry (0 where it leaves
+    // the size to the program), and later Qt has applied it. Qt's own log tells of both.
     void Configured(QSize size);
     void Applied(QSize size);
 

@@ -89,32 +89,41 @@ private slots:
         QVERIFY(form.isWindow());
     }
 
-    // Where the windowing system's client takes any size (X11's, Wayland's from Qt 6.7), a size
-    // imposed is taken with the fixed size still declared: Qt 6.8 would resize the window into
-    // any limits changed meanwhile.
+    // Qt's Wayland client from 6.7 on, played here by the test: it takes any size configured, and
+    // keeps the last one where a configure leaves the size to it. The fixed size stays declared:
+    // Qt 6.8 would resize the window into any limits changed meanwhile.
     void ImposedSizeIsTakenWithTheFixedSizeDeclared_data()
     {
         QTest::addColumn<Qt::WindowState>("state");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("a tile") << Qt::WindowNoState << QSize(1276, 774);
-        QTest::newRow("a tile smaller than the layout") << Qt::WindowNoState << QSize(1276, 241);
-        QTest::newRow("maximised") << Qt::WindowMaximized << QSize();
-        QTest::newRow("full screen") << Qt::WindowFullScreen << QSize();
+        QTest::addColumn<QSize>("back");  // the configure that undoes it
+        const QSize leftToProgram(0, 0);
+        QTest::newRow("a tile") << Qt::WindowNoState << QSize(1276, 774) << designed;
+        QTest::newRow("a tile smaller than the layout") << Qt::WindowNoState << QSize(1276, 241) << designed;
+        QTest::newRow("maximised") << Qt::WindowMaximized << QSize() << leftToProgram;
+        QTest::newRow("full screen") << Qt::WindowFullScreen << QSize() << leftToProgram;
+        QTest::newRow("a frame drag") << Qt::WindowNoState << QSize(600, 400) << leftToProgram;
     }
 
     void ImposedSizeIsTakenWithTheFixedSizeDeclared()
     {
         QFETCH(Qt::WindowState, state);
         QFETCH(QSize, size);
+        QFETCH(QSize, back);
         LaidOutForm form(FixedWindowSize::Client::TakesAnySize);
+        auto* fixed = form.findChild<FixedWindowSize*>();
         QWindow* window = form.windowHandle();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         impose(window, state, size);
+        fixed->Applied(size.isValid() ? size : window->screen()->size());
         QTRY_VERIFY(form.size() != designed);
         if (size.isValid())
             QCOMPARE(form.size(), size);
         QVERIFY(declaredFixed(window));
-        impose(window, Qt::WindowNoState, designed);
+
+        impose(window, Qt::WindowNoState, back.isEmpty() ? QSize() : back);
+        fixed->Applied(back);
+        window->requestUpdate();
         QTRY_COMPARE(form.size(), designed);
         QVERIFY(declaredFixed(window));
     }
