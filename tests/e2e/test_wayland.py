@@ -556,6 +556,8 @@ class DesktopRequestTest(unittest.TestCase):
         program.wait_until(forecast_shown, "a forecast is shown")
         box, forecast = seen["box"], seen["results"]
 
+        declared = self.limits(program)
+        self.assertEqual(declared[0], declared[1], "the window is declared fixed before the request")
         start = program.mark()
         request(box, hand)
         if imposed == OFFERED:
@@ -573,8 +575,7 @@ class DesktopRequestTest(unittest.TestCase):
                 self.wait_for_window(hand, own, f"{slug}-after", forecast)
             # Back at its size, the window is fixed again, as it was declared at the start: a
             # tiling compositor would take it for resizable, weston lets the next drag resize.
-            self.assertEqual(self.limits(program), self.limits(program, first=True),
-                             "the fixed size is declared again after the drag")
+            self.assertEqual(self.limits(program), declared, "the fixed size is declared again after the drag")
             program.check()
             return
         if imposed == own:
@@ -588,10 +589,11 @@ class DesktopRequestTest(unittest.TestCase):
         program.check()
 
     @staticmethod
-    def limits(program, first=False):
-        """The least and largest sizes the window declared first or last: equal while it is fixed."""
+    def limits(program):
+        """The least and largest sizes the window declared last (in the compositor's window
+        geometry, which holds Qt's frame from Qt 6.8 on): equal while it is fixed."""
         sizes = [program.sent("xdg_toplevel", name) for name in ("set_min_size", "set_max_size")]
-        return [found[0 if first else -1].arguments if found else None for found in sizes]
+        return [found[-1].arguments if found else None for found in sizes]
 
     def handled(self, hand, start):
         """Waits until the program has handled what it received since a mark: it has drawn the
