@@ -3,68 +3,76 @@
 
 #include "platform/fixed_window_size.h"
 
-#include <QCoreApplication>
+#include "platform/wayland_configure_log.h"
+
 #include <QEvent>
 #include <QGuiApplication>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
-// Qt 6.4 on Wayland applies each size the compositor configures later, from a call queued to the
-// platform's window object, and there keeps the size inside the window's least and largest
-// sizes, acknowledges it, and draws the next frame at the kept size before the widget hears of
-// any new state. A compositor that maximises or makes full screen ends a program whose frame
-// has another size than it asked for; a tiling compositor leaves the rest of its tile showing
-// what lies behind. So the least and largest sizes are lifted as such a call arrives (which call
-// it is cannot be told from outside), and declared again before the window draws its next frame
-// if it still has its designed size. Qt hands each change of them to the compositor at once: the
-// compositor sees them lifted for as long as the call takes, and declared whenever the window
-// has its own size.
-namespace {
+#include <utility>
 
-bool isPlatformWindow(const QObject* object)
+// Qt 6.4 to 6.6 apply a Wayland configure (the first one at once, the later ones from a call
+// queued to the platform's window) by resizing the window within its least and largest sizes,
+// then acknowledge it and draw the next frame at the size kept. Each change of those sizes goes to
+// the compositor at once, with a commit of its own: they are lifted only for a configure that
+// brings a new size, while it is applied, and declared again before the window draws a frame
+// at its designed size.
+FixedWindowSize::Client FixedWindowSize::RunningClient()
 {
-    return object->inherits("QtWaylandClient::QWaylandWindow");
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return Client::KeepsToDeclaration;
+    return QVersionNumber::fromString(QLatin1String(qVersion())) < QVersionNumber(6, 7) ? Client::HeldToLimits
+                                                                                         : Client::TakesAnySize;
 }
 
-}  // namespace
-
-FixedWindowSize::Sizes FixedWindowSize::PlatformSizes()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? Sizes::Imposed
-                                                                                 : Sizes::Honoured;
-}
-
-FixedWindowSize::FixedWindowSize(QWidget* window, Sizes sizes)
+FixedWindowSize::FixedWindowSize(QWidget* window, Client client)
     : QObject(window)
     , window_(window)
     , designed_(window->size())
 {
     window->setFixedSize(designed_);
-    // Only the application sees the events of the platform's window objects.
-    if (sizes == Sizes::Imposed)
-        QCoreApplication::instance()->installEventFilter(this);
+    if (client == Client::KeepsToDeclaration)
+        return;
+    // The platform's window, made now, carries the limits from the start.
+    window->winId();
+    window->windowHandle()->installEventFilter(this);
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    if (client == Client::HeldToLimits)
+        connect(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Received, this, &FixedWindowSize::Configured);
+    connect(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Applied, this, &FixedWindowSize::Applied);
 }
 
-bool FixedWindowSize::eventFilter(QObject* watched, QEvent* event)
+void FixedWindowSize::Configured(QSize size)
 {
-    if (!window_->windowHandle())
-        return false;
-    switch (event->type()) {
-    case QEvent::MetaCall:
-        if (awaitingSize_ || !isPlatformWindow(watched))
-            return false;
-        awaitingSize_ = true;
+    // The geometry a compositor configures holds the frame Qt draws around the window.
+    const QSize frame = window_->windowHandle()->frameGeometry().size();
+    const bool newSize = (size.width() > 0 && size.width() != frame.width()) ||
+                         (size.height() > 0 && size.height() != frame.height());
+    if (!newSize && !lifted_)
+        return;
+    awaiting_ = true;
+    if (!lifted_)
         AllowAnySize();
-        // Delivered here, so that whatever size the call leaves can be declared right after it.
-        watched->event(event);
-        if (awaitingSize_)
-            Settle();
-        return true;
+}
+
+void FixedWindowSize::Applied(QSize size)
+{
+    awaiting_ = false;
+    leftToProgram_ = size.width() <= 0 || size.height() <= 0;
+}
+
+bool FixedWindowSize::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
     case QEvent::Resize:
     case QEvent::Expose:
     case QEvent::UpdateRequest:
-        // Each comes before the window draws a frame, and a new size before anything else.
-        if (watched == window_->windowHandle())
+        // Each comes before the window draws a frame, and a new size before anything else; a
+        // configure that keeps the size brings only an expose.
+        if ((lifted_ || leftToProgram_) && !awaiting_)
             Settle();
         return false;
     default:
@@ -74,11 +82,15 @@ bool FixedWindowSize::eventFilter(QObject* watched, QEvent* event)
 
 void FixedWindowSize::Settle()
 {
-    awaitingSize_ = false;
-    if (window_->windowHandle()->size() == designed_)
+    QWindow* window = window_->windowHandle();
+    const bool normal = !(window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (std::exchange(leftToProgram_, false) && normal && window->size() != designed_) {
+        // Qt would keep the size last imposed; the resize's own event settles.
+        window_->resize(designed_);
+        return;
+    }
+    if (lifted_ && window->size() == designed_)
         Declare();
-    else
-        AllowAnySize();
 }
 
 void FixedWindowSize::Declare()
@@ -86,11 +98,14 @@ void FixedWindowSize::Declare()
     QWindow* window = window_->windowHandle();
     window->setMinimumSize(designed_);
     window->setMaximumSize(designed_);
+    lifted_ = false;
 }
 
 void FixedWindowSize::AllowAnySize()
 {
+    // The largest first: Qt 6.8 resizes a window into its limits whenever they change.
     QWindow* window = window_->windowHandle();
-    window->setMinimumSize(QSize(0, 0));
     window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    window->setMinimumSize(QSize(0, 0));
+    lifted_ = true;
 }

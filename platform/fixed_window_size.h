@@ -12,39 +12,49 @@ class QWidget;
 //
 // The size is declared to the windowing system as both the least and the largest the window
 // takes, so that window managers and tiling compositors float the window and offer no maximise.
-// Where the system honours that (an X11 window manager), nothing more is needed. Where it may
-// impose another size anyway (a Wayland compositor maximising, making full screen or tiling the
-// window, or resizing it by a command), the window must take exactly that size or the
-// compositor shows what lies behind it, or ends the program: then any size is let in while the
-// compositor's request is applied, and the declaration returns once the window is back at its
-// designed size.
+// A size a Wayland compositor imposes anyway (maximised, full screen, a tile, a resize by
+// command) must be taken exactly, or the compositor shows what lies behind the window, or ends
+// the program. X11 window managers keep to the declaration. From Qt 6.7 on, Qt's Wayland client
+// takes whatever size it is configured to. Before 6.7 it keeps the window inside its declared
+// sizes, so there they are lifted for a configure that brings a new size, and declared again
+// once the window is back at its designed size. Where a configure leaves the size to the program
+// in the normal state (weston's after a drag of the frame), every Qt keeps the size last imposed:
+// the window takes its designed size again.
 class FixedWindowSize : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Sizes {
-        Honoured,  // the windowing system keeps the window at the size it declares
-        Imposed,   // the windowing system may give the window any size
+    enum class Client {
+        KeepsToDeclaration,  // X11's: the window manager keeps the declared size
+        HeldToLimits,        // Qt's Wayland client before 6.7
+        TakesAnySize,        // Qt's Wayland client from 6.7 on
     };
 
-    // The rule of the platform the program runs on.
-    static Sizes PlatformSizes();
+    // The client the program runs with, asked of the running Qt.
+    static Client RunningClient();
 
-    // Declares window's present size, its designed one, and keeps to it as sizes says.
-    FixedWindowSize(QWidget* window, Sizes sizes);
+    // Declares window's present size, its designed one, and keeps to it as client needs.
+    FixedWindowSize(QWidget* window, Client client);
+
+    // On Wayland: the compositor has sent a configure of that window geometry (0 where it leaves
+    // the size to the program), and later Qt has applied it. Qt's own log tells of both.
+    void Configured(QSize size);
+    void Applied(QSize size);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Declares the designed size if the window has it, else lets in any size.
     void Settle();
     void Declare();
     void AllowAnySize();
 
     QWidget* window_;
     QSize designed_;
-    // Any size is let in ahead of a request of the compositor's, until the window has taken it.
-    bool awaitingSize_ = false;
+    bool lifted_ = false;
+    // A configure that the window must take is on its way: the limits stay lifted until applied.
+    bool awaiting_ = false;
+    // The last configure applied left the size to the program.
+    bool leftToProgram_ = false;
 };

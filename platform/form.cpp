@@ -55,9 +55,9 @@ void giveRussianEr(QWidget* widget)
 
 }  // namespace
 
-TForm::TForm(QWidget* parent, FixedWindowSize::Sizes sizes)
+TForm::TForm(QWidget* parent, FixedWindowSize::Client client)
     : QWidget(parent, formFlags)
-    , sizes_(sizes)
+    , client_(client)
 {
 }
 
@@ -81,6 +81,6 @@ void TForm::Loaded()
         giveRussianEr(child);
     }
     loading_ = false;
-    new FixedWindowSize(this, sizes_);
+    new FixedWindowSize(this, client_);
     show();
 }

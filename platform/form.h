@@ -17,9 +17,9 @@ class TForm : public QWidget
     Q_OBJECT
 
 public:
-    // sizes: whether the windowing system keeps the window at the size it declares.
+    // client: how the windowing system's client keeps to the size the window declares.
     explicit TForm(QWidget* parent = nullptr,
-                   FixedWindowSize::Sizes sizes = FixedWindowSize::PlatformSizes());
+                   FixedWindowSize::Client client = FixedWindowSize::RunningClient());
 
     // True from construction until Loaded(): the stored layout is still being applied.
     bool Loading() const;
@@ -38,5 +38,5 @@ protected:
 
 private:
     bool loading_ = true;
-    FixedWindowSize::Sizes sizes_;
+    FixedWindowSize::Client client_;
 };

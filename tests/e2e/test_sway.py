@@ -27,6 +27,7 @@ import unittest
 
 from desktop import Image
 from program import DEADLINE, Programs
+import wayland_log
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 WIDTH, HEIGHT = 483, 346            # the window's designed size, its band included
@@ -46,7 +47,6 @@ WIND = "Сильный ветер продержится совсем недол
 THAW = "Хорошая погода продержится совсем недолго (меньше суток). Возможно будет оттепель."
 THAW_LATER = "Хорошая погода продержится несколько дней. Возможно будет оттепель."
 COPY = ["-M", "ctrl", "-M", "shift", "-k", "c", "-m", "shift", "-m", "ctrl"]
-PROTOCOL_LINE = re.compile(r"^\[ *\d+\.\d+\] ")
 
 
 class CommandFailed(Exception):
@@ -120,7 +120,7 @@ class Sway:
         """Runs a program on this compositor (a Program, see program.py), in a session of its own,
         its output going to a file in the artifacts."""
         return self.programs.start(command, dict(self.env, **(env or {})), name, log=f"sway-{name}.log",
-                                   leave_out=PROTOCOL_LINE.pattern, cwd=self.scratch, start_new_session=True,
+                                   leave_out=wayland_log.LINE.pattern, cwd=self.scratch, start_new_session=True,
                                    **self.ids)
 
     def check(self):
@@ -203,8 +203,12 @@ class SwayTest(unittest.TestCase):
                                        env=dict(QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client"))
 
     def protocol(self):
+        """The requests the program has sent and the events it has received."""
         with open(self.program.path, encoding="utf-8", errors="replace") as log:
-            return log.read()
+            return wayland_log.messages(log.read().splitlines())
+
+    def sent(self, interface, name):
+        return [m.arguments for m in self.protocol() if m.sent and m.interface == interface and m.name == name]
 
     def copied(self, *keys):
         """What the program copies after those keys, typed in one go, are handled."""
@@ -237,13 +241,13 @@ class SwayTest(unittest.TestCase):
 
         def drawn():
             # The configure for this size, then the same window geometry, then a frame.
-            log = self.protocol()
-            configures = list(re.finditer(r"xdg_toplevel@\d+\.configure\((\d+), (\d+),", log))
-            geometries = re.findall(r"set_window_geometry\(0, 0, (\d+), (\d+)\)", log)
-            seen["protocol"] = (configures[-1].groups() if configures else None, geometries[-1:] or None)
-            return (configures and configures[-1].groups() == (str(width), str(height))
-                    and geometries and geometries[-1] == (str(width), str(height))
-                    and re.search(r"wl_surface@\d+\.commit\(\)", log[configures[-1].end():]))
+            messages = self.protocol()
+            configures = [m for m in messages if not m.sent and m.interface == "xdg_toplevel" and m.name == "configure"]
+            geometries = [m.arguments for m in messages if m.sent and m.name == "set_window_geometry"]
+            size = [str(width), str(height)]
+            seen["protocol"] = (configures[-1].arguments[:2] if configures else None, geometries[-1:] or None)
+            return (configures and configures[-1].arguments[:2] == size and geometries and geometries[-1] == ["0", "0", *size]
+                    and any(m.sent and m.name == "commit" and m.line > configures[-1].line for m in messages))
         self.sway.wait_until(drawn, lambda: f"the program draws the configured {width}x{height} ({name}; "
                                             f"last configure and window geometry: {seen['protocol']})")
 
@@ -278,7 +282,9 @@ class SwayTest(unittest.TestCase):
     def test_every_size_the_user_gives_the_window_keeps_it_running_whole_and_usable(self):
         sway = self.sway
         view, _ = self.settled("start", floating=True, size=(WIDTH, HEIGHT))
-        self.assertRegex(self.protocol(), rf"set_min_size\({WIDTH}, {HEIGHT}\)\n.*set_max_size\({WIDTH}, {HEIGHT}\)")
+        declared = [str(WIDTH), str(HEIGHT)]
+        self.assertEqual([self.sent("xdg_toplevel", name)[:1] for name in ("set_min_size", "set_max_size")],
+                         [[declared], [declared]], "the fixed size declared before the window was placed")
         self.assertEqual(self.copied("-k", "Down"), WIND)           # "Весна"
         view, image = self.settled("forecast", floating=True, size=(WIDTH, HEIGHT))
         left, top = view["content"][:2]
@@ -296,11 +302,15 @@ class SwayTest(unittest.TestCase):
         check("full screen", floating=True, size=OUTPUT)
         sway.command(f"{con} fullscreen disable")
         check("full screen left", floating=True, size=(WIDTH, HEIGHT))
-        for size in [(800, 600), (300, 200)]:
-            sway.command(f"{con} resize set {size[0]} px {size[1]} px")
-            check(f"resized to {size[0]}x{size[1]}", floating=True)
-        sway.command(f"{con} resize set {WIDTH} px {HEIGHT} px")
-        check("resized back", floating=True)
+        for size in [(800, 600), (300, 200), (WIDTH, HEIGHT)]:
+            # The command sizes the window with the compositor's title bar and border.
+            view = sway.view(self.program)
+            frame = (view["rect"]["width"] - view["window_rect"]["width"],
+                     view["rect"]["height"] + view["deco_rect"]["height"] - view["window_rect"]["height"])
+            sway.command(f"{con} resize set {size[0] + frame[0]} px {size[1] + frame[1]} px")
+            check(f"resized to {size[0]}x{size[1]}", floating=True, size=size)
+        self.assertEqual([self.sent("xdg_toplevel", name)[-1] for name in ("set_min_size", "set_max_size")],
+                         [declared, declared], "the fixed size declared again at the window's own size")
 
         sway.command(f"{con} floating toggle")
         whole = check("tiled", floating=False)

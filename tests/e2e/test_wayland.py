@@ -13,7 +13,6 @@ key and drag is confirmed received (from the program's Wayland log, or the compo
 it) before its outcome is judged, and no screenshot is judged before the pointer is confirmed away
 from what is compared. The screenshots and the program's output (with its Wayland protocol log)
 are kept with the test's artifacts."""
-import collections
 import os
 import re
 import shutil
@@ -25,6 +24,7 @@ import unittest
 
 from desktop import Desktop, Image
 from program import DEADLINE, Programs
+import wayland_log
 
 
 PROGRAM, ASSETS, ARTIFACTS = sys.argv[1:4]
@@ -42,11 +42,8 @@ FULL_SCREEN = OUTPUT
 # The photograph's box with the five result lines over it and the blue beyond them, from the
 # window's top left.
 RESULTS = (3 + 208, 3 + 16, 477 - 208, 308 - 16)
-PROTOCOL_LINE = re.compile(r"^\[ *\d+\.\d+\] ")
-
-
-Message = collections.namedtuple("Message", "line sent interface name arguments")
-MESSAGE = re.compile(r"^\[ *\d+\.\d+\] ( -> )?(\w+)@\d+\.(\w+)\((.*)\)$")
+# The selector that Tab moves the focus to from the season's, from the window's top left: its rows.
+NEXT_SELECTOR_ROWS = (153, 153 + 21)
 
 
 class Client:
@@ -58,7 +55,7 @@ class Client:
     def __init__(self, programs, env, name):
         self.programs = programs
         self.program = programs.start([PROGRAM], dict(env, WAYLAND_DEBUG="client"), f"the program ({name})",
-                                      log=f"wayland-{name}.log", leave_out=PROTOCOL_LINE.pattern)
+                                      log=f"wayland-{name}.log", leave_out=wayland_log.LINE.pattern)
         self.reader = open(self.program.path, "rb")
         self.complete, self.partial = [], b""
 
@@ -75,8 +72,16 @@ class Client:
     def messages(self, since=0):
         """The Wayland requests it has sent and events it has received, from line since on, each
         with the mark of its line."""
-        found = ((since + index, MESSAGE.match(line)) for index, line in enumerate(self.lines(since)))
-        return [Message(index, bool(m[1]), m[2], m[3], m[4].split(", ")) for index, m in found if m]
+        return wayland_log.messages(self.lines(since), since)
+
+    def sent(self, interface, name, since=0):
+        """The requests of that name on objects of that interface since a mark."""
+        return [m for m in self.messages(since) if m.sent and m.interface == interface and m.name == name]
+
+    def window_surface(self):
+        """The id of the surface its window draws on (the one with the shell's role)."""
+        made = self.sent("xdg_wm_base", "get_xdg_surface")
+        return wayland_log.object_id(made[0].arguments[1]) if made else None
 
     def output(self):
         return "\n".join(self.lines())
@@ -352,19 +357,44 @@ def requested(program, since, name):
             if m.sent and m.interface == "xdg_toplevel" and m.name == name]
 
 
+class WaylandLogTest(unittest.TestCase):
+    def test_each_libwaylands_lines_are_read_alike(self):
+        minimum = (True, "xdg_toplevel", 20, "set_min_size", ["483", "346"])
+        done = (False, "wl_callback", 3, "done", ["0"])
+        for line, expected in [
+            ("[1234567.890]  -> xdg_toplevel@20.set_min_size(483, 346)", minimum),                 # 1.21
+            ("[ 833388.627] wl_callback@3.done(0)", done),
+            ("[ 833381.703] {Default Queue}  -> xdg_toplevel#20.set_min_size(483, 346)", minimum),  # 1.23
+            ("[ 833388.627] {Display Queue} wl_callback#3.done(0)", done),
+            ("[00:16:59.207897] {Default Queue}  -> xdg_toplevel#20.set_min_size(483, 346)", minimum),  # 1.26
+            ("[00:16:59.210305] {Qt frame queue} wl_callback#3.done(0)", done),
+            ("[00:16:59.210305] discarded wl_callback#3.done(0)", done),
+            ("[00:16:59.210305]  -> wl_surface#7.commit()", (True, "wl_surface", 7, "commit", [])),
+            ("qt.qpa.wayland: Creating a shell surface", None),
+        ]:
+            with self.subTest(line):
+                found = wayland_log.message(line)
+                self.assertEqual(found and tuple(found[1:]), expected)
+        self.assertEqual([wayland_log.object_id(argument) for argument in
+                          ("new id xdg_surface@13", "wl_surface#7", "new id [unknown]#4")], [13, 7, 4])
+
+
 class WaylandTest(unittest.TestCase):
     def test_window_opens_under_its_id_at_the_outputs_density(self):
         for scale in (1, 2):
             with self.subTest(scale=scale), Compositor(scale) as compositor:
                 program = Client(compositor.programs, compositor.env, f"scale-{scale}")
                 try:
-                    def said(pattern):
-                        return re.search(pattern, program.output())
-                    program.wait_until(lambda: said(r"wl_surface@\d+\.commit\(\)")
-                                       and said(r"wl_surface@\d+\.attach\(wl_buffer"), "the window is drawn")
-                    self.assertTrue(said(re.escape(f'set_app_id("{APP_ID}")')))
-                    self.assertTrue(said(re.escape(f'set_title("{TITLE}")')))
-                    self.assertEqual(bool(said(r"set_buffer_scale\(2\)")), scale == 2)
+                    def drawn():
+                        surface = program.window_surface()
+                        return any(m.id == surface and m.arguments[0] != "nil"
+                                   for m in program.sent("wl_surface", "attach"))
+                    program.wait_until(drawn, "the window is drawn")
+                    self.assertEqual(program.sent("xdg_toplevel", "set_app_id")[-1].arguments, [f'"{APP_ID}"'])
+                    self.assertEqual(program.sent("xdg_toplevel", "set_title")[-1].arguments, [f'"{TITLE}"'])
+                    scales = [m.arguments for m in program.sent("wl_surface", "set_buffer_scale")
+                              if m.id == program.window_surface()]
+                    self.assertEqual(scales[-1:] == [["2"]], scale == 2)
                     shot = os.path.join(ARTIFACTS, f"wayland-scale-{scale}.png")
                     size = (scale * WIDTH, scale * HEIGHT)
                     seen = {}
@@ -529,12 +559,26 @@ class DesktopRequestTest(unittest.TestCase):
         program.wait_until(forecast_shown, "a forecast is shown")
         box, forecast = seen["box"], seen["results"]
 
+        declared = self.limits(program)
+        self.assertEqual(declared[0], declared[1], "the window is declared fixed before the request")
         start = program.mark()
         request(box, hand)
         if imposed == OFFERED:
             width, height, _ = configures(program, start)[-1]
             offered = (width - 2 * FRAME, height - BAR - FRAME) if (width, height) != (0, 0) else own
             self.wait_for_window(hand, offered, f"{slug}-offered", forecast)
+            if offered != own:
+                # Weston before 14 ends the drag at the size it offered last; maximised and back,
+                # the normal state leaves the size to the program.
+                maximise = keys("super+shift+m")
+                box, _ = self.wait_for_window(hand, offered, f"{slug}-offered", forecast)
+                maximise(box, hand)
+                box, _ = self.wait_for_window(hand, MAXIMISED, f"{slug}-maximised", forecast)
+                maximise(box, hand)
+                self.wait_for_window(hand, own, f"{slug}-after", forecast)
+            # Back at its size, the window is fixed again, as it was declared at the start: a
+            # tiling compositor would take it for resizable, weston lets the next drag resize.
+            self.assertEqual(self.limits(program), declared, "the fixed size is declared again after the drag")
             program.check()
             return
         if imposed == own:
@@ -547,18 +591,35 @@ class DesktopRequestTest(unittest.TestCase):
         self.wait_for_window(hand, own, f"{slug}-after", forecast)
         program.check()
 
+    @staticmethod
+    def limits(program):
+        """The least and largest sizes the window declared last (in the compositor's window
+        geometry, which holds Qt's frame from Qt 6.8 on): equal while it is fixed."""
+        sizes = [program.sent("xdg_toplevel", name) for name in ("set_min_size", "set_max_size")]
+        return [found[-1].arguments if found else None for found in sizes]
+
     def handled(self, hand, start):
         """Waits until the program has handled what it received since a mark: it has drawn the
-        focus moved by a Tab pressed after it."""
+        focus moved by a Tab pressed after it, on the window in its normal state. That frame
+        repaints the selector the focus moves to: a frame for anything else (the focused field's
+        blinking cursor, a commit of the declared size alone) does not count."""
         tab = hand.keys("Tab", ("Tab",))
+        surface = hand.program.window_surface()
+        rows = tuple(BAR + row for row in NEXT_SELECTOR_ROWS)
 
         def drawn():
             messages = hand.program.messages(tab)
             pressed = next((m.line for m in messages if not m.sent and m.interface == "wl_keyboard"
                             and m.name == "key" and m.arguments[2:] == [str(KEY_CODES["Tab"]), "1"]), None)
-            return pressed is not None and any(m.sent and m.interface == "wl_surface" and m.name == "commit"
-                                               and m.line > pressed for m in messages)
-        hand.program.wait_until(drawn, "the program has drawn the focus moved by Tab")
+            if pressed is None:
+                return False
+            frame = [m for m in messages if m.line > pressed and m.sent and m.interface == "wl_surface"
+                     and m.id == surface]
+            repainted = next((m.line for m in frame if m.name in ("damage", "damage_buffer")
+                              and int(m.arguments[1]) < rows[1] and int(m.arguments[1]) + int(m.arguments[3]) > rows[0]),
+                             None)
+            return repainted is not None and any(m.name == "commit" and m.line > repainted for m in frame)
+        hand.program.wait_until(drawn, "the program has drawn the focus moved by Tab to the next selector")
 
 
 if __name__ == "__main__":

@@ -20,8 +20,8 @@ constexpr QSize designed(483, 346);
 class LaidOutForm : public TForm
 {
 public:
-    explicit LaidOutForm(FixedWindowSize::Sizes sizes = FixedWindowSize::PlatformSizes())
-        : TForm(nullptr, sizes)
+    explicit LaidOutForm(FixedWindowSize::Client client = FixedWindowSize::RunningClient())
+        : TForm(nullptr, client)
     {
         resize(designed);
         Loaded();
@@ -31,6 +31,16 @@ public:
 bool declaredFixed(const QWindow* window)
 {
     return window->minimumSize() == designed && window->maximumSize() == designed;
+}
+
+// What the platform does with a request of the compositor's: a state, and a size where it is
+// given (as a tile's is); none where the state leaves the size to the platform.
+void impose(QWindow* window, Qt::WindowState state, QSize size)
+{
+    if (window->windowState() != state)
+        window->setWindowState(state);
+    if (size.isValid())
+        window->resize(size);
 }
 
 // A form whose stored layout writes the Russian letter er as the Latin p, as the program's does,
@@ -82,44 +92,108 @@ private slots:
         QVERIFY(form.isWindow());
     }
 
-    // What a compositor does to a window's size, whatever the window declares, and how it undoes
-    // it. The platform here, like a compositor, gives the window the size it is asked for.
-    void ImposedSizeIsTakenAndTheFixedSizeDeclaredAgainAfterIt_data()
+    // Qt's Wayland client from 6.7 on, played here by the test: it takes any size configured, and
+    // keeps the last one where a configure leaves the size to it. The fixed size stays declared:
+    // Qt 6.8 would resize the window into any limits changed meanwhile.
+    void ImposedSizeIsTakenWithTheFixedSizeDeclared_data()
     {
         QTest::addColumn<Qt::WindowState>("state");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("a tile") << Qt::WindowNoState << QSize(1276, 774);
-        QTest::newRow("a tile smaller than the layout") << Qt::WindowNoState << QSize(1276, 241);
-        QTest::newRow("a resize command") << Qt::WindowNoState << QSize(300, 200);
-        QTest::newRow("maximised") << Qt::WindowMaximized << QSize();
-        QTest::newRow("full screen") << Qt::WindowFullScreen << QSize();
+        QTest::addColumn<QSize>("back");  // the configure that undoes it
+        const QSize leftToProgram(0, 0);
+        QTest::newRow("a tile") << Qt::WindowNoState << QSize(1276, 774) << designed;
+        QTest::newRow("a tile smaller than the layout") << Qt::WindowNoState << QSize(1276, 241) << designed;
+        QTest::newRow("maximised") << Qt::WindowMaximized << QSize() << leftToProgram;
+        QTest::newRow("full screen") << Qt::WindowFullScreen << QSize() << leftToProgram;
+        QTest::newRow("a frame drag") << Qt::WindowNoState << QSize(600, 400) << leftToProgram;
     }
 
-    void ImposedSizeIsTakenAndTheFixedSizeDeclaredAgainAfterIt()
+    void ImposedSizeIsTakenWithTheFixedSizeDeclared()
     {
         QFETCH(Qt::WindowState, state);
         QFETCH(QSize, size);
-        LaidOutForm form(FixedWindowSize::Sizes::Imposed);
+        QFETCH(QSize, back);
+        LaidOutForm form(FixedWindowSize::Client::TakesAnySize);
+        auto* fixed = form.findChild<FixedWindowSize*>();
         QWindow* window = form.windowHandle();
-        QVERIFY(declaredFixed(window));
-
-        if (state == Qt::WindowNoState)
-            window->resize(size);
-        else
-            window->setWindowState(state);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        impose(window, state, size);
+        fixed->Applied(size.isValid() ? size : window->screen()->size());
         QTRY_VERIFY(form.size() != designed);
         if (size.isValid())
             QCOMPARE(form.size(), size);
-        // Declared fixed at another size, the window would be held there at the next request.
+        QVERIFY(declaredFixed(window));
+
+        impose(window, Qt::WindowNoState, back.isEmpty() ? QSize() : back);
+        fixed->Applied(back);
+        window->requestUpdate();
+        QTRY_COMPARE(form.size(), designed);
+        QVERIFY(declaredFixed(window));
+    }
+
+    // Qt's Wayland client before 6.7, played here by the test: it holds the window inside its
+    // limits as it applies a configure, and tells of the configure first and of its being
+    // applied after. A configure that brings a new size must find the limits lifted; the next
+    // that brings the window back (its designed size, or the size left to the program in the
+    // normal state) must see them declared again before the window draws.
+    void ConfiguredSizeIsTakenAndTheFixedSizeDeclaredAgainAfterIt_data()
+    {
+        QTest::addColumn<QSize>("superseded");  // configured before the size, never applied
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::addColumn<QSize>("size");        // none: the platform's size for the state
+        QTest::addColumn<QSize>("back");        // the configure that undoes it
+        const QSize none, leftToProgram(0, 0);
+        QTest::newRow("a tile") << none << Qt::WindowNoState << QSize(1276, 774) << designed;
+        QTest::newRow("a tile smaller than the layout") << none << Qt::WindowNoState << QSize(1276, 241) << designed;
+        QTest::newRow("a tile as wide as the layout") << none << Qt::WindowNoState << QSize(483, 241) << designed;
+        QTest::newRow("a resize command") << none << Qt::WindowNoState << QSize(300, 200) << designed;
+        QTest::newRow("maximised") << none << Qt::WindowMaximized << none << leftToProgram;
+        QTest::newRow("full screen") << none << Qt::WindowFullScreen << none << leftToProgram;
+        // Qt keeps the size a drag of the frame left when the compositor leaves it to the program.
+        QTest::newRow("a frame drag") << none << Qt::WindowNoState << QSize(600, 400) << leftToProgram;
+        // The window never leaves its size, so only an expose follows the configure.
+        QTest::newRow("a new size superseded by the designed one")
+            << QSize(800, 600) << Qt::WindowNoState << designed << none;
+    }
+
+    void ConfiguredSizeIsTakenAndTheFixedSizeDeclaredAgainAfterIt()
+    {
+        QFETCH(QSize, superseded);
+        QFETCH(Qt::WindowState, state);
+        QFETCH(QSize, size);
+        QFETCH(QSize, back);
+        LaidOutForm form(FixedWindowSize::Client::HeldToLimits);
+        auto* fixed = form.findChild<FixedWindowSize*>();
+        QWindow* window = form.windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(declaredFixed(window));
+
+        if (superseded.isValid())
+            fixed->Configured(superseded);
+        const QSize configured = size.isValid() ? size : window->screen()->size();
+        fixed->Configured(configured);
+        QVERIFY(!declaredFixed(window));
+        impose(window, state, size);
+        fixed->Applied(configured);
+        window->requestUpdate();
+        if (size == designed) {
+            QTRY_VERIFY(declaredFixed(window));
+            QCOMPARE(form.size(), designed);
+            return;
+        }
+        QTRY_VERIFY(form.size() != designed);
+        if (size.isValid())
+            QCOMPARE(form.size(), size);
+        // Declared fixed at another size, the window would be held there at the next configure.
         QCOMPARE(window->minimumSize(), QSize(0, 0));
         QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
-        if (state == Qt::WindowNoState)
-            window->resize(designed);
-        else
-            window->setWindowState(Qt::WindowNoState);
+        fixed->Configured(back);
+        impose(window, Qt::WindowNoState, back.isEmpty() ? QSize() : back);
+        fixed->Applied(back);
+        window->requestUpdate();
         QTRY_COMPARE(form.size(), designed);
-        QVERIFY(declaredFixed(window));
+        QTRY_VERIFY(declaredFixed(window));
     }
 
     // What the window shows and what screen readers read are Russian words in Cyrillic letters:

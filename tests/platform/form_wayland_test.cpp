@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_main.h"
+
+#include "platform/form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+// The form as a client of a real compositor (under_weston.py runs it in one), with the client
+// and the workaround the running Qt gets. A compositor that maximises or makes a window full
+// screen ends a client whose frame has another size than it configured: the window taking the
+// size exactly is what keeps this test running.
+namespace {
+
+constexpr QSize designed(483, 346);
+
+class LaidOutForm : public TForm
+{
+public:
+    LaidOutForm()
+    {
+        resize(designed);
+        Loaded();
+    }
+};
+
+bool declaredFixed(const QWindow* window)
+{
+    return window->minimumSize() == designed && window->maximumSize() == designed;
+}
+
+}  // namespace
+
+class FormOnWaylandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    }
+
+    // The compositor's desktop shell: the state the window asks for, granted at the size the
+    // compositor chooses, and left again for the designed size.
+    void StateGrantedIsTakenAndLeftForTheDesignedSize_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+
+    void StateGrantedIsTakenAndLeftForTheDesignedSize()
+    {
+        QFETCH(Qt::WindowState, state);
+        LaidOutForm form;
+        QWindow* window = form.windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(form.size(), designed);
+        QVERIFY(declaredFixed(window));
+
+        window->setWindowState(state);
+        // The state comes back only with the compositor's configure.
+        QTRY_COMPARE(window->windowState(), state);
+        QTRY_VERIFY(form.size() != designed);
+        if (state == Qt::WindowFullScreen)
+            QCOMPARE(form.size(), window->screen()->size());
+        QVERIFY(form.size().width() > designed.width() && form.size().height() > designed.height());
+
+        window->setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(form.size(), designed);
+        QTRY_VERIFY(declaredFixed(window));
+        // Still a client: a round trip to the compositor after all that.
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // A shell that makes every window full screen from its first configure on.
+    void FirstConfigureIsTaken()
+    {
+        LaidOutForm form;
+        QWindow* window = form.windowHandle();
+        QTRY_COMPARE(window->windowState(), Qt::WindowFullScreen);
+        QTRY_COMPARE(form.size(), window->screen()->size());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+};
+
+PLATFORM_TEST_MAIN(FormOnWaylandTest)
+#include "form_wayland_test.moc"
