@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <utility>
 
 // Qt 6.4 to 6.6 apply a Wayland configure (the first one at once, the later ones from a call
 // queued to the platform's window) by resizing the window within its least and largest sizes,
@@ -82,15 +81,27 @@ bool FixedWindowSize::eventFilter(QObject*, QEvent* event)
 
 void FixedWindowSize::Settle()
 {
-    QWindow* window = window_->windowHandle();
-    const bool normal = !(window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (std::exchange(leftToProgram_, false) && normal && window->size() != designed_) {
-        // Qt would keep the size last imposed; the resize's own event settles.
-        window_->resize(designed_);
+    if (leftToProgram_ && Normal()) {
+        leftToProgram_ = false;
+        // Qt would keep the size last imposed, or, from full screen, 6.11 takes the normal size
+        // for the window with its frame: the designed size goes after Qt's own steps, and the
+        // resize's own event settles.
+        QMetaObject::invokeMethod(this, &FixedWindowSize::TakeDesignedSize, Qt::QueuedConnection);
         return;
     }
-    if (lifted_ && window->size() == designed_)
+    if (lifted_ && window_->windowHandle()->size() == designed_)
         Declare();
+}
+
+void FixedWindowSize::TakeDesignedSize()
+{
+    if (Normal() && window_->windowHandle()->size() != designed_)
+        window_->resize(designed_);
+}
+
+bool FixedWindowSize::Normal() const
+{
+    return !(window_->windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void FixedWindowSize::Declare()

@@ -47,6 +47,8 @@ protected:
 
 private:
     void Settle();
+    void TakeDesignedSize();
+    bool Normal() const;
     void Declare();
     void AllowAnySize();
 

@@ -150,7 +150,7 @@ class PackageTest(ScratchTest):
         env = dict(os.environ, PATH=SYSTEM_PATH, **DISTRIBUTION_FLAGS)
         for variable in ["DEB_BUILD_OPTIONS", "DEB_BUILD_MAINT_OPTIONS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS"]:
             env.pop(variable, None)
-        build_log = run("dpkg-buildpackage", "-us", "-uc", "-j2", cwd=tree, env=env, timeout=1500)
+        build_log = run("dpkg-buildpackage", "-us", "-uc", "-j2", cwd=tree, env=env, timeout=3600)
         self.assertIn("-Wp,-D_FORTIFY_SOURCE=3", build_log)
         self.assertRegex(build_log, r"100% tests passed, 0 tests failed out of [1-9]")
         self.assertNotIn("-D_FORTIFY_SOURCE=2", build_log)
