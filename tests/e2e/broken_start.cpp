@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's start-up with a window whose stored photograph is damaged: the start-up

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """A person who uses the program with a screen reader and the keyboard alone: what the reader finds

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The program on desktops unlike the one it was laid out on: dark, light and high-contrast themes,

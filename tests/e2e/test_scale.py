@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The window on a screen of twice the density (Qt's scale factor 2): twice the size, the same

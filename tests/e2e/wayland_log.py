@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A Wayland client's protocol log (WAYLAND_DEBUG=client), read the same whichever libwayland
 wrote it. Each line is a request sent (" -> ") or an event received, on an object named by its

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Remakes the fuzzer's seed pictures in corpus/: small crops of the photograph in each kind of

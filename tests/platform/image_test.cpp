@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+// SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "error_boxes.h"

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Prognoz pogody authors <authors@prognozpogody.org>
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs an in-process test as a client of a headless compositor of its own, with Qt's Wayland
 platform: under_weston.py SHELL ARTIFACTS COMMAND... (SHELL: the compositor's shell, "desktop"
