@@ -1,0 +1,195 @@
+# SPDX-FileCopyrightText: 2026 Prognoz pogody authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program on GNOME's compositor, mutter, headless, as GNOME's users run it: Qt's Wayland
+platform draws its own title bar there, the one GNOME gets.
+
+The window is whole at start; every maximise a person can reach (GNOME's keys, a double-click on
+Qt's title bar, and the maximise button where Qt draws one) leaves it at its size, as does
+GNOME's tiling to one half of the screen; full screen and back leaves it whole with its forecast.
+Input goes in through mutter's remote-desktop interface and screenshots come out through its
+screen-cast stream over PipeWire, the route GNOME's own remote desktop takes; every step is
+confirmed from the program's own Wayland log before its outcome is judged.
+
+Runs in a D-Bus session of its own, with a PipeWire of its own and GNOME's settings in a file of
+the test's (the full-screen key, which GNOME leaves unbound). Screenshots, the program's output
+with its protocol log and the compositor's are kept with the test's artifacts."""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+import gi
+gi.require_version("Gst", "1.0")
+from gi.repository import Gio, GLib, Gst  # noqa: E402
+
+from program import DEADLINE, Programs, wait_until  # noqa: E402
+import fixed_window  # noqa: E402
+
+PROGRAM, ARTIFACTS = sys.argv[1:3]
+OUTPUT = (1024, 768)
+MONITOR = "Meta-0"      # the name mutter gives its first virtual monitor
+SETTINGS = """[org/gnome/desktop/wm/keybindings]
+toggle-fullscreen=['<Super>f']
+"""
+REMOTE = "org.gnome.Mutter.RemoteDesktop"
+CAST = "org.gnome.Mutter.ScreenCast"
+# Qt's bradient title bar (Qt before 6.8 on GNOME): its maximise button, the middle of three 18
+# wide and 5 apart, 8 from the frame's right edge (the frame 3 wide).
+MAXIMISE_FROM_RIGHT = 3 + 8 + 18 + 5 + 18 // 2
+
+
+class Mutter:
+    """mutter headless with a virtual monitor, and the remote-desktop session that moves its
+    pointer, presses its keys and casts its screen; use as a context manager."""
+
+    def __enter__(self):
+        self.artifacts = ARTIFACTS
+        self.scratch = tempfile.mkdtemp(prefix="prognoz-gnome-")
+        self.programs = Programs(ARTIFACTS)
+        try:
+            self._set_up()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def _set_up(self):
+        runtime = os.path.join(self.scratch, "runtime")
+        os.mkdir(runtime, 0o700)
+        settings = os.path.join(self.scratch, "config", "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as out:
+            out.write(SETTINGS)
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("XDG_", "WAYLAND_", "DISPLAY", "QT_", "PIPEWIRE_"))}
+        self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
+                        HOME=self.scratch, GSETTINGS_BACKEND="keyfile", WAYLAND_DISPLAY="wayland-gnome")
+        # The screen cast is read in this process, from the test's own PipeWire.
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        self.programs.start(["pipewire"], self.env, "PipeWire", log="gnome-pipewire.log")
+        self.programs.wait_until(lambda: os.path.exists(os.path.join(runtime, "pipewire-0")), "PipeWire is listening")
+        self.programs.start(["wireplumber"], self.env, "WirePlumber", log="gnome-wireplumber.log")
+        self.mutter = self.programs.start(
+            ["mutter", "--headless", "--virtual-monitor", "%dx%d" % OUTPUT, "--wayland", "--no-x11",
+             "--wayland-display=wayland-gnome"], self.env, "mutter", log="gnome-mutter.log")
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        self.session = self.wait_until(lambda: self._call_or_none(REMOTE, "/org/gnome/Mutter/RemoteDesktop", REMOTE,
+                                                                  "CreateSession", None, "(o)"),
+                                       "mutter offers its remote desktop")[0]
+        session_id = self._call(REMOTE, self.session, "org.freedesktop.DBus.Properties", "Get",
+                                GLib.Variant("(ss)", (REMOTE + ".Session", "SessionId")), "(v)")[0]
+        cast = self._call(CAST, "/org/gnome/Mutter/ScreenCast", CAST, "CreateSession",
+                          GLib.Variant("(a{sv})", ({"remote-desktop-session-id": GLib.Variant("s", session_id)},)),
+                          "(o)")[0]
+        # The pointer is left out of the cast: it hides nothing that is judged.
+        self.stream = self._call(CAST, cast, CAST + ".Session", "RecordMonitor",
+                                 GLib.Variant("(sa{sv})", (MONITOR, {"cursor-mode": GLib.Variant("u", 0)})), "(o)")[0]
+        node = []
+        self.bus.signal_subscribe(CAST, CAST + ".Stream", "PipeWireStreamAdded", self.stream, None,
+                                  Gio.DBusSignalFlags.NONE, lambda *signal: node.append(signal[5][0]))
+        self._remote("Start")
+        self.node = self.wait_until(lambda: node and node[0], "mutter casts its screen to PipeWire")
+        # The seat gets its keyboard with the first key: a Shift now, so that the program starts
+        # with a keyboard rather than losing the first key it is sent to the keyboard's arrival.
+        self.key("shift", True)
+        self.key("shift", False)
+
+    def __exit__(self, *exc):
+        self.programs.stop()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def _call(self, name, path, interface, method, arguments=None, reply=None):
+        return self.bus.call_sync(name, path, interface, method, arguments,
+                                  GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE,
+                                  DEADLINE * 1000, None).unpack()
+
+    def _call_or_none(self, *arguments):
+        try:
+            return self._call(*arguments)
+        except GLib.Error:
+            return None
+
+    def _remote(self, method, signature="()", *arguments):
+        self.programs.check()
+        self._call(REMOTE, self.session, REMOTE + ".Session", method, GLib.Variant(signature, arguments))
+
+    def wait_until(self, condition, what):
+        """condition()'s first true value, with D-Bus signals handled meanwhile."""
+        return wait_until(condition, what, check=self.programs.check,
+                          pause=lambda: GLib.MainContext.default().iteration(False) or GLib.usleep(20000))
+
+    # The Screen that fixed_window's Hand drives.
+    def move(self, x, y):
+        self._remote("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(x), float(y))
+
+    def button(self, pressed):
+        self._remote("NotifyPointerButton", "(ib)", fixed_window.LEFT_BUTTON, pressed)
+
+    def key(self, name, pressed):
+        self._remote("NotifyKeyboardKeycode", "(ub)", fixed_window.KEY_CODES[name], pressed)
+
+    def screenshot(self, path):
+        """One frame of the screen cast, as PNG."""
+        self.programs.check()
+        pipeline = Gst.parse_launch(f"pipewiresrc path={self.node} num-buffers=1 ! videoconvert ! pngenc ! "
+                                    f"filesink location={path}")
+        pipeline.set_state(Gst.State.PLAYING)
+        try:
+            message = pipeline.get_bus().timed_pop_filtered(DEADLINE * Gst.SECOND,
+                                                            Gst.MessageType.EOS | Gst.MessageType.ERROR)
+        finally:
+            pipeline.set_state(Gst.State.NULL)
+        if message is None or message.type != Gst.MessageType.EOS:
+            raise AssertionError(f"no frame of the screen cast: {message and message.parse_error()}")
+        return path
+
+
+def double_click_on_bar(scenario):
+    """Qt's own title bar: a double-click there must not maximise the fixed-size window."""
+    box = scenario.box
+    scenario.hand.double_click((box[0] + 100, box[1] - 10), box)
+    scenario.hand.keys(["Tab"])
+
+
+def maximise_button(scenario):
+    """Where Qt's bradient bar draws its maximise button: with no button there, a click on the bar."""
+    box = scenario.box
+    scenario.hand.move((box[0] + box[2] + 3 - MAXIMISE_FROM_RIGHT, box[1] - 15), box)
+    start = scenario.program.mark()
+    scenario.screen.button(True)
+    scenario.screen.button(False)
+    scenario.program.wait_until(lambda: scenario.hand.buttons(start, "1"), "the program hears the click on its bar")
+    scenario.hand.keys(["Tab"])
+
+
+def shortcut(*names):
+    return lambda scenario: scenario.hand.shortcut(list(names))
+
+
+class GnomeTest(unittest.TestCase):
+    def test_fixed_window_refuses_every_maximise_and_survives_full_screen(self):
+        with Mutter() as mutter:
+            env = dict(mutter.env, QT_QPA_PLATFORM="wayland", XDG_CURRENT_DESKTOP="GNOME")
+            program = fixed_window.Client(mutter.programs, [PROGRAM], env, "gnome-mutter-program")
+            try:
+                scenario = fixed_window.Scenario(self, mutter, program, "gnome-mutter")
+                scenario.start()
+                for name, request in [("double-click on the title bar", double_click_on_bar),
+                                      ("the title bar's maximise button", maximise_button),
+                                      ("Super+Up", shortcut("super", "Up")),
+                                      ("Alt+F10", shortcut("alt", "F10")),
+                                      ("Super+Left, a tile of half the screen", shortcut("super", "Left"))]:
+                    with self.subTest(name):
+                        scenario.refused(name, request)
+                full = shortcut("super", "f")
+                for turn in ("full screen and back", "full screen and back again"):
+                    with self.subTest(turn):
+                        scenario.imposed(turn, full, full, OUTPUT)
+            finally:
+                program.stop()
+
+
+if __name__ == "__main__":
+    Gst.init(None)
+    unittest.main(argv=sys.argv[:1], verbosity=2)
