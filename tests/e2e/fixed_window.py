@@ -26,7 +26,7 @@ BLANK = (30, 335)
 LEFT_BUTTON = 272                   # evdev's BTN_LEFT
 # evdev's codes of the keys the tests press, as the program hears them.
 KEY_CODES = {"Down": 108, "Tab": 15, "Up": 103, "Left": 105, "Right": 106, "super": 125, "shift": 42,
-             "alt": 56, "ctrl": 29, "f": 33, "F10": 68, "PageUp": 104, "F11": 87}
+             "alt": 56, "Escape": 1, "ctrl": 29, "f": 33, "F10": 68, "PageUp": 104, "F11": 87}
 # Qt's default: two presses closer in time are a double-click.
 DOUBLE_CLICK_MS = 400
 

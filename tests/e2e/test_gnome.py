@@ -31,6 +31,9 @@ OUTPUT = (1024, 768)
 MONITOR = "Meta-0"      # the name mutter gives its first virtual monitor
 SETTINGS = """[org/gnome/desktop/wm/keybindings]
 toggle-fullscreen=['<Super>f']
+
+[org/gnome/desktop/notifications]
+show-banners=false
 """
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
@@ -40,8 +43,13 @@ MAXIMISE_FROM_RIGHT = 3 + 8 + 18 + 5 + 18 // 2
 
 
 class Mutter:
-    """mutter headless with a virtual monitor, and the remote-desktop session that moves its
-    pointer, presses its keys and casts its screen; use as a context manager."""
+    """mutter headless with a virtual monitor, or GNOME Shell on it (shell), and the remote-desktop
+    session that moves its pointer, presses its keys and casts its screen; use as a context
+    manager."""
+
+    def __init__(self, shell=False):
+        self.shell = shell
+        self.name = "gnome-shell" if shell else "mutter"
 
     def __enter__(self):
         self.artifacts = ARTIFACTS
@@ -70,9 +78,17 @@ class Mutter:
         self.programs.start(["pipewire"], self.env, "PipeWire", log="gnome-pipewire.log")
         self.programs.wait_until(lambda: os.path.exists(os.path.join(runtime, "pipewire-0")), "PipeWire is listening")
         self.programs.start(["wireplumber"], self.env, "WirePlumber", log="gnome-wireplumber.log")
-        self.mutter = self.programs.start(
-            ["mutter", "--headless", "--virtual-monitor", "%dx%d" % OUTPUT, "--wayland", "--no-x11",
-             "--wayland-display=wayland-gnome"], self.env, "mutter", log="gnome-mutter.log")
+        if self.shell:
+            # GNOME Shell asks the system bus for its users, network and power, and does without
+            # them: a bus of the test's own stands in for it.
+            system = os.path.join(self.scratch, "system-bus")
+            self.programs.start(["dbus-daemon", "--session", "--nofork", f"--address=unix:path={system}"],
+                                self.env, "the system bus", log="gnome-system-bus.log")
+            self.programs.wait_until(lambda: os.path.exists(system), "the system bus is listening")
+            self.env["DBUS_SYSTEM_BUS_ADDRESS"] = f"unix:path={system}"
+        self.programs.start(
+            [self.name, "--headless", "--virtual-monitor", "%dx%d" % OUTPUT, "--wayland", "--no-x11",
+             "--wayland-display=wayland-gnome"], self.env, self.name, log=f"gnome-{self.name}.log")
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         self.session = self.wait_until(lambda: self._call_or_none(REMOTE, "/org/gnome/Mutter/RemoteDesktop", REMOTE,
                                                                   "CreateSession", None, "(o)"),
@@ -94,6 +110,18 @@ class Mutter:
         # with a keyboard rather than losing the first key it is sent to the keyboard's arrival.
         self.key("shift", True)
         self.key("shift", False)
+        if self.shell:
+            # GNOME Shell starts in its overview, as it does after a login: Escape leaves it.
+            self.wait_until(lambda: self.overview() is True, "GNOME Shell shows its overview")
+            self.key("Escape", True)
+            self.key("Escape", False)
+            self.wait_until(lambda: self.overview() is False, "GNOME Shell leaves its overview on Escape")
+
+    def overview(self):
+        """Whether GNOME Shell shows its overview; None before it says."""
+        found = self._call_or_none("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
+                                   GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")), "(v)")
+        return None if found is None else found[0]
 
     def __exit__(self, *exc):
         self.programs.stop()
@@ -168,12 +196,19 @@ def shortcut(*names):
 
 
 class GnomeTest(unittest.TestCase):
-    def test_fixed_window_refuses_every_maximise_and_survives_full_screen(self):
-        with Mutter() as mutter:
+    def test_mutter(self):
+        self.check(Mutter())
+
+    def test_gnome_shell(self):
+        self.check(Mutter(shell=True))
+
+    def check(self, compositor):
+        """The fixed-size window refuses every maximise and tile, and survives full screen."""
+        with compositor as mutter:
             env = dict(mutter.env, QT_QPA_PLATFORM="wayland", XDG_CURRENT_DESKTOP="GNOME")
-            program = fixed_window.Client(mutter.programs, [PROGRAM], env, "gnome-mutter-program")
+            program = fixed_window.Client(mutter.programs, [PROGRAM], env, f"gnome-{mutter.name}-program")
             try:
-                scenario = fixed_window.Scenario(self, mutter, program, "gnome-mutter")
+                scenario = fixed_window.Scenario(self, mutter, program, f"gnome-{mutter.name}")
                 scenario.start()
                 for name, request in [("double-click on the title bar", double_click_on_bar),
                                       ("the title bar's maximise button", maximise_button),
