@@ -103,10 +103,13 @@ class Hand:
         self.screen, self.program = screen, program
         self.inset = None       # the client area's top left on the program's surface
 
-    def pointer(self):
-        """Where the program last heard the pointer on its surface; None when off it."""
+    def pointer(self, until=None):
+        """Where the program last heard the pointer on its surface (up to a mark, where given); None
+        when off it."""
         where = None
         for message in self.program.messages():
+            if until is not None and message.line >= until:
+                break
             if message.sent or message.interface != "wl_pointer":
                 continue
             if message.name == "enter":
@@ -129,10 +132,35 @@ class Hand:
         if self.inset is None:
             if not inside:
                 raise AssertionError("the first move must be onto the client area")
-            where = self.program.wait_until(
-                lambda: any(m.interface == "wl_pointer" and m.name in ("enter", "motion") and not m.sent
-                            for m in self.program.messages(start)) and self.pointer(),
-                f"the program hears the pointer moved onto its window at {point} on the screen")
+            # A window still appearing may not learn of a pointer that arrived before it: the
+            # pointer goes there again now and then until the program hears it. Then it moves to
+            # the point from beside it, and the motion the program hears, the only one that
+            # differs from beside by that step, tells where the client area lies on its surface.
+            beside = (point[0] + 5, point[1])
+            tries = []
+
+            def entered():
+                tries.append(None)
+                if len(tries) % 20 == 1:
+                    self.screen.move(*beside)
+                return self.pointer() is not None
+            self.program.wait_until(entered, f"the program hears the pointer over its window at {beside} on the screen")
+
+            start = self.program.mark()
+            sent = []
+
+            def settled():
+                if len(sent) % 20 == 0:
+                    self.screen.move(*beside)
+                    self.screen.move(*point)
+                sent.append(None)
+                heard = [self.pointer(until=start)] + [
+                    tuple(map(float, m.arguments[1:3])) for m in self.program.received("wl_pointer", "motion", start)]
+                for before, after in zip(heard, heard[1:]):
+                    if before and (round(before[0] - after[0]), round(before[1] - after[1])) == (5, 0):
+                        return after
+                return None
+            where = self.program.wait_until(settled, f"the program hears the pointer moved to {point} from beside it")
             self.inset = (round(where[0]) - (point[0] - box[0]), round(where[1]) - (point[1] - box[1]))
             return
 
@@ -152,17 +180,19 @@ class Hand:
         self.move(point, box)
         for _ in range(attempts):
             start = self.program.mark()
-            for pressed in (True, False, True, False):
-                self.screen.button(pressed)
-            presses = self.program.wait_until(
-                lambda: len(self.buttons(start, "1")) >= 2 and self.buttons(start, "1"),
-                lambda: f"the program hears two presses of the left button at {point} on the screen "
-                        f"(it heard {len(self.buttons(start, '1'))})")
-            # A press on the bar may start a move of the compositor's, which takes the release and
-            # gives the pointer back afterwards.
-            self.program.wait_until(
-                lambda: self.buttons(presses[1].line, "0") or self.program.received("wl_pointer", "enter", presses[1].line),
-                "the program hears the second click's release, or the pointer given back to it")
+            presses = []
+            for click in range(2):
+                self.screen.button(True)
+                self.screen.button(False)
+                # A press on the bar may start a move of the compositor's, which takes the release
+                # and gives the pointer back afterwards: only then can the next press reach the bar.
+                presses = self.program.wait_until(
+                    lambda: len(self.buttons(start, "1")) > click and self.buttons(start, "1"),
+                    lambda: f"the program hears press {click + 1} of the left button at {point} on the screen")
+                self.program.wait_until(
+                    lambda: (self.buttons(presses[-1].line, "0")
+                             or self.program.received("wl_pointer", "enter", presses[-1].line)),
+                    "the program hears the click's release, or the pointer given back to it")
             apart = int(presses[1].arguments[1]) - int(presses[0].arguments[1])
             if apart < DOUBLE_CLICK_MS:
                 return start
@@ -254,11 +284,13 @@ class Scenario:
                                                + f" ({name}; its blue box: {seen.get('box')})")
         return seen["box"], seen["results"]
 
-    def start(self):
-        """The window whole at its size, then a forecast picked by a click and a key."""
+    def start(self, click=True):
+        """The window whole at its size, then a forecast picked by a key, after a click on the
+        window where click is true (otherwise the window must have the focus it opened with)."""
         box, empty = self.wait_for_window((WIDTH, HEIGHT), "start")
         self.declared = self.program.geometry()
-        self.hand.click((box[0] + BLANK[0], box[1] + BLANK[1]), box)
+        if click:
+            self.hand.click((box[0] + BLANK[0], box[1] + BLANK[1]), box)
         self.hand.keys(["Down"])            # "Весна"
         seen = {}
 

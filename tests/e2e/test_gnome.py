@@ -13,8 +13,10 @@ confirmed from the program's own Wayland log before its outcome is judged.
 Runs in a D-Bus session of its own, with a PipeWire of its own and GNOME's settings in a file of
 the test's (the full-screen key, which GNOME leaves unbound). Screenshots, the program's output
 with its protocol log and the compositor's are kept with the test's artifacts."""
+import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -27,6 +29,8 @@ from program import DEADLINE, Programs, wait_until  # noqa: E402
 import fixed_window  # noqa: E402
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
+# "shell": GNOME Shell rather than mutter alone.
+SHELL = sys.argv[3:4] == ["shell"]
 OUTPUT = (1024, 768)
 MONITOR = "Meta-0"      # the name mutter gives its first virtual monitor
 SETTINGS = """[org/gnome/desktop/wm/keybindings]
@@ -35,6 +39,19 @@ toggle-fullscreen=['<Super>f']
 [org/gnome/desktop/notifications]
 show-banners=false
 """
+EXTENSION = "prognoz-test-unsafe-mode"
+UNSAFE_SCRIPT = """function init() {
+    return {enable() { global.context.unsafe_mode = true; }, disable() { global.context.unsafe_mode = false; }};
+}
+"""
+UNSAFE_MODULE = """export default class {
+    enable() { global.context.unsafe_mode = true; }
+    disable() { global.context.unsafe_mode = false; }
+}
+"""
+# The focused window in or out of full screen, as GNOME Shell's scripts make it.
+FULL_SCREEN = ("const w = global.display.focus_window; "
+               "w.is_fullscreen() ? w.unmake_fullscreen() : w.make_fullscreen(); w.is_fullscreen()")
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
 # Qt's bradient title bar (Qt before 6.8 on GNOME): its maximise button, the middle of three 18
@@ -79,6 +96,7 @@ class Mutter:
         self.programs.wait_until(lambda: os.path.exists(os.path.join(runtime, "pipewire-0")), "PipeWire is listening")
         self.programs.start(["wireplumber"], self.env, "WirePlumber", log="gnome-wireplumber.log")
         if self.shell:
+            self._install_extension(settings)
             # GNOME Shell asks the system bus for its users, network and power, and does without
             # them: a bus of the test's own stands in for it.
             system = os.path.join(self.scratch, "system-bus")
@@ -106,16 +124,44 @@ class Mutter:
                                   Gio.DBusSignalFlags.NONE, lambda *signal: node.append(signal[5][0]))
         self._remote("Start")
         self.node = self.wait_until(lambda: node and node[0], "mutter casts its screen to PipeWire")
-        # The seat gets its keyboard with the first key: a Shift now, so that the program starts
-        # with a keyboard rather than losing the first key it is sent to the keyboard's arrival.
+        # The seat gets its keyboard with the first key and its pointer with the first motion: a
+        # Shift and a move to the corner now, so that the program starts with both rather than
+        # losing its first input to their arrival.
         self.key("shift", True)
         self.key("shift", False)
+        self.move(OUTPUT[0] - 1, OUTPUT[1] - 1)
         if self.shell:
             # GNOME Shell starts in its overview, as it does after a login: Escape leaves it.
             self.wait_until(lambda: self.overview() is True, "GNOME Shell shows its overview")
             self.key("Escape", True)
             self.key("Escape", False)
             self.wait_until(lambda: self.overview() is False, "GNOME Shell leaves its overview on Escape")
+
+    def _install_extension(self, settings):
+        """An extension of the test's own that turns on GNOME Shell's unsafe mode, where its Eval
+        works: the window actions the shell gives only its scripts and extensions go through it."""
+        folder = os.path.join(self.scratch, "data", "gnome-shell", "extensions", EXTENSION)
+        os.makedirs(folder)
+        version = int(self.programs.wait_until(
+            lambda: subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True,
+                                   timeout=DEADLINE).stdout.split()[-1], "GNOME Shell says its version").split(".")[0])
+        with open(os.path.join(folder, "metadata.json"), "w") as out:
+            json.dump({"uuid": EXTENSION, "name": "Unsafe mode for the tests", "description": "Lets the tests call Eval",
+                       "shell-version": [str(version)]}, out)
+        with open(os.path.join(folder, "extension.js"), "w") as out:
+            # GNOME Shell 45 made extensions modules.
+            out.write(UNSAFE_MODULE if version >= 45 else UNSAFE_SCRIPT)
+        with open(os.path.join(settings, "keyfile"), "a") as out:
+            out.write(f"\n[org/gnome/shell]\nenabled-extensions=['{EXTENSION}']\n")
+        self.env["XDG_DATA_HOME"] = os.path.join(self.scratch, "data")
+
+    def eval(self, script):
+        """Runs a script in GNOME Shell; its result, once the extension has made that possible."""
+        def run():
+            found = self._call_or_none("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval",
+                                       GLib.Variant("(s)", (script,)), "(bs)")
+            return found if found and found[0] else None
+        return self.wait_until(run, f"GNOME Shell runs {script!r}")[1]
 
     def overview(self):
         """Whether GNOME Shell shows its overview; None before it says."""
@@ -181,7 +227,11 @@ def double_click_on_bar(scenario):
 
 
 def maximise_button(scenario):
-    """Where Qt's bradient bar draws its maximise button: with no button there, a click on the bar."""
+    """Where Qt's bradient bar draws its maximise button: with no button there, a click on the bar.
+    Qt's adwaita bar (Qt 6.8 on, on GNOME) draws none, and its close button may lie there: the
+    bradient bar is the one whose window geometry starts at the surface's corner (no shadow)."""
+    if scenario.declared[:2] != (0, 0):
+        return
     box = scenario.box
     scenario.hand.move((box[0] + box[2] + 3 - MAXIMISE_FROM_RIGHT, box[1] - 15), box)
     start = scenario.program.mark()
@@ -196,31 +246,35 @@ def shortcut(*names):
 
 
 class GnomeTest(unittest.TestCase):
-    def test_mutter(self):
-        self.check(Mutter())
-
-    def test_gnome_shell(self):
-        self.check(Mutter(shell=True))
-
-    def check(self, compositor):
+    def test_desktop(self):
         """The fixed-size window refuses every maximise and tile, and survives full screen."""
-        with compositor as mutter:
+        with Mutter(shell=SHELL) as mutter:
             env = dict(mutter.env, QT_QPA_PLATFORM="wayland", XDG_CURRENT_DESKTOP="GNOME")
             program = fixed_window.Client(mutter.programs, [PROGRAM], env, f"gnome-{mutter.name}-program")
             try:
                 scenario = fixed_window.Scenario(self, mutter, program, f"gnome-{mutter.name}")
-                scenario.start()
-                for name, request in [("double-click on the title bar", double_click_on_bar),
-                                      ("the title bar's maximise button", maximise_button),
-                                      ("Super+Up", shortcut("super", "Up")),
-                                      ("Alt+F10", shortcut("alt", "F10")),
-                                      ("Super+Left, a tile of half the screen", shortcut("super", "Left"))]:
+                # GNOME Shell 48 moves its remote pointer but never over a client's window (tried:
+                # absolute motion onto the window again and again for two minutes): there the
+                # keys alone are tried.
+                scenario.start(click=not mutter.shell)
+                pointer = [] if mutter.shell else [("double-click on the title bar", double_click_on_bar),
+                                                   ("the title bar's maximise button", maximise_button)]
+                for name, request in pointer + [
+                        ("Super+Up", shortcut("super", "Up")),
+                        ("Alt+F10", shortcut("alt", "F10")),
+                        ("Super+Left, a tile of half the screen", shortcut("super", "Left")),
+                        # Bound by the test; GNOME refuses a window of fixed size full screen from
+                        # its keys.
+                        ("Super+F", shortcut("super", "f"))]:
                     with self.subTest(name):
                         scenario.refused(name, request)
-                full = shortcut("super", "f")
-                for turn in ("full screen and back", "full screen and back again"):
-                    with self.subTest(turn):
-                        scenario.imposed(turn, full, full, OUTPUT)
+                if mutter.shell:
+                    def full(scenario):
+                        scenario.hand.wait_for_focus()
+                        mutter.eval(FULL_SCREEN)
+                    for turn in ("full screen and back", "full screen and back again"):
+                        with self.subTest(turn):
+                            scenario.imposed(turn, full, full, OUTPUT)
             finally:
                 program.stop()
 

@@ -116,11 +116,11 @@ class KWin:
 
 def double_click_on_bar(scenario):
     """kwin's title bar, whose double-click maximises a window that may be: the program hears
-    nothing of it, so the Tab after it is what confirms kwin has handled it."""
+    nothing of it, so the Tab after it is what confirms kwin has handled it. Both clicks go in one
+    call, 80 ms apart, well within the 400 ms that make a double-click."""
     box = scenario.box
     scenario.hand.move((box[0] + 100, box[1] - 10), box, on_surface=False)
-    for pressed in (True, False, True, False):
-        scenario.screen.button(pressed)
+    scenario.screen.desktop.run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
     scenario.hand.keys(["Tab"])
 
 
