@@ -184,15 +184,21 @@ class Hand:
             for click in range(2):
                 self.screen.button(True)
                 self.screen.button(False)
-                # A press on the bar may start a move of the compositor's, which takes the release
-                # and gives the pointer back afterwards: only then can the next press reach the bar.
+                # A press on the bar may start a move of the compositor's, which takes the release:
+                # the next press reaches the bar only once the move has ended.
                 presses = self.program.wait_until(
                     lambda: len(self.buttons(start, "1")) > click and self.buttons(start, "1"),
                     lambda: f"the program hears press {click + 1} of the left button at {point} on the screen")
-                self.program.wait_until(
-                    lambda: (self.buttons(presses[-1].line, "0")
-                             or self.program.received("wl_pointer", "enter", presses[-1].line)),
-                    "the program hears the click's release, or the pointer given back to it")
+                pressed = presses[-1].line
+                ended = self.program.wait_until(
+                    lambda: ("released" if self.buttons(pressed, "0") or self.program.received("wl_pointer", "enter", pressed)
+                             else "moving" if self.program.sent("xdg_toplevel", "move", pressed) else None),
+                    "the program hears the click's release, or asks the compositor to move the window")
+                if ended == "moving":
+                    # The compositor hands the pointer back afterwards (mutter 48) or keeps silent
+                    # (mutter 43): either way, a key heard after the release shows the move has
+                    # ended, as the compositor handles its input in order.
+                    self.keys(["Tab"])
             apart = int(presses[1].arguments[1]) - int(presses[0].arguments[1])
             if apart < DOUBLE_CLICK_MS:
                 return start
@@ -215,12 +221,7 @@ class Hand:
     def keys(self, names, heard=None):
         """Presses keys together and lets them go; waits until the program hears the keys heard
         (by default all) pressed and released: keys the compositor takes it does not hear."""
-        self.wait_for_focus()
-        start = self.program.mark()
-        for name in names:
-            self.screen.key(name, True)
-        for name in reversed(names):
-            self.screen.key(name, False)
+        start = self.press(names)
         heard = names if heard is None else heard
 
         def arrived():
@@ -245,13 +246,19 @@ class Hand:
     def shortcut(self, names):
         """A key binding of the compositor's, then Tab: the compositor handles its input in order,
         so once the program hears the Tab the binding has been handled, whatever it did."""
+        start = self.press(names)
+        self.keys(["Tab"])
+        return start
+
+    def press(self, names):
+        """Presses keys together and lets them go, once the program has the focus; the mark
+        before."""
         self.wait_for_focus()
         start = self.program.mark()
         for name in names:
             self.screen.key(name, True)
         for name in reversed(names):
             self.screen.key(name, False)
-        self.keys(["Tab"])
         return start
 
 
