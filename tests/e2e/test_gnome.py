@@ -266,15 +266,13 @@ class GnomeTest(unittest.TestCase):
                         # Bound by the test; GNOME refuses a window of fixed size full screen from
                         # its keys.
                         ("Super+F", shortcut("super", "f"))]:
-                    with self.subTest(name):
-                        scenario.refused(name, request)
+                    scenario.refused(name, request)
                 if mutter.shell:
                     def full(scenario):
                         scenario.hand.wait_for_focus()
                         mutter.eval(FULL_SCREEN)
                     for turn in ("full screen and back", "full screen and back again"):
-                        with self.subTest(turn):
-                            scenario.imposed(turn, full, full, OUTPUT)
+                        scenario.imposed(turn, full, full, OUTPUT)
             finally:
                 program.stop()
 

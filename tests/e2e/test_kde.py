@@ -142,15 +142,13 @@ class KdeTest(unittest.TestCase):
                                       ("Meta+PgUp", shortcut("super", "PageUp")),
                                       ("Meta+Left, a tile of half the screen", shortcut("super", "Left")),
                                       ("Meta+Up, a tile of a quarter", shortcut("super", "Up"))]:
-                    with self.subTest(name):
-                        scenario.refused(name, request)
+                    scenario.refused(name, request)
 
                 def full(scenario):
                     scenario.hand.wait_for_focus()
                     kwin.run_script(FULL_SCREEN_SCRIPT)
                 for turn in ("full screen and back", "full screen and back again"):
-                    with self.subTest(turn):
-                        scenario.imposed(turn, full, full, OUTPUT)
+                    scenario.imposed(turn, full, full, OUTPUT)
             finally:
                 program.stop()
 
