@@ -4,9 +4,13 @@
 """The installed program as the desktop finds it: its desktop entry, metainfo and icons under one
 application id, each accepted by the desktop's own validators; and the Debian package, built from
 the source package as a distribution builds it, which Debian's checker accepts, names what it
-needs, installs into an empty system root and starts."""
+needs, installs into an empty system root and starts; and the level of checked calls a compiler
+that fortifies by itself gives, kept by the build."""
 import configparser
+import json
 import os
+import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -211,5 +215,64 @@ class PackageTest(ScratchTest):
         self.assertTrue(wm_class.strip().endswith(f'"{entry["StartupWMClass"]}"'), wm_class)
 
 
+# A compiler that fortifies by itself, as some distributions build theirs: its specs define
+# _FORTIFY_SOURCE=3 in an optimised compile unless the command line defines or undefines it. A
+# build that then asks for level 2 lowers the level, with no warning to show it.
+FORTIFYING_SPECS = ("*cpp_unique_options:\n"
+                    "+ %{!O0:%{O*:%{!D_FORTIFY_SOURCE*:%{!U_FORTIFY_SOURCE*:-D_FORTIFY_SOURCE=3}}}}\n")
+
+
+def fortify_level(arguments, probe):
+    """The _FORTIFY_SOURCE level (None for none) the compiler and arguments compile probe at."""
+    macros = run(*arguments, "-dM", "-E", probe)
+    found = re.search(r"^#define _FORTIFY_SOURCE (\S+)$", macros, re.MULTILINE)
+    return found and found.group(1)
+
+
+def compile_flags(entry):
+    """A compile command's compiler and flags, without its source and output; and its output."""
+    arguments = shlex.split(entry["command"])
+    at = arguments.index("-o")
+    output = arguments[at + 1]
+    del arguments[at:at + 2]
+    return tuple(argument for argument in arguments if argument not in ("-c", entry["file"])), output
+
+
+class FortifyingCompilerTest(ScratchTest):
+    def test_release_build_keeps_the_level_a_self_fortifying_compiler_gives(self):
+        specs = os.path.join(SCRATCH, "fortify.specs")
+        with open(specs, "w", encoding="utf-8") as file:
+            file.write(FORTIFYING_SPECS)
+        compiler = os.path.join(SCRATCH, "g++-fortifying")
+        with open(compiler, "w", encoding="utf-8") as file:
+            file.write(f'#!/bin/sh\nexec g++ -specs={shlex.quote(specs)} "$@"\n')
+        os.chmod(compiler, 0o755)
+        probe = os.path.join(SCRATCH, "probe.cpp")
+        with open(probe, "w", encoding="utf-8") as file:
+            file.write("int main() { return 0; }\n")
+        # The compiler does fortify by itself, and only where asked for nothing else.
+        self.assertEqual(fortify_level([compiler, "-O2"], probe), "3")
+        self.assertEqual(fortify_level([compiler, "-O2", "-D_FORTIFY_SOURCE=2"], probe), "2")
+
+        build = os.path.join(SCRATCH, "build")
+        env = {name: value for name, value in os.environ.items()
+               if name not in ("CXXFLAGS", "CPPFLAGS", "LDFLAGS", "CXX")}
+        run("cmake", "-S", SOURCE, "-B", build, f"-DCMAKE_CXX_COMPILER={compiler}",
+            "-DCMAKE_BUILD_TYPE=Release", "-DPROGNOZ_BUILD_TESTS=OFF", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
+            env=env)
+        with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as file:
+            commands = json.load(file)
+        # Each set of flags the build compiles with once, named by an object compiled with it.
+        flag_sets = {}
+        for entry in commands:
+            flag_sets.setdefault(*compile_flags(entry))
+        self.assertTrue(flag_sets, "the build compiles nothing")
+        for flags, source in sorted(flag_sets.items(), key=lambda item: item[1]):
+            with self.subTest(compiled_like=source):
+                self.assertEqual((flags[0], "-O3" in flags), (compiler, True), " ".join(flags))
+                self.assertEqual(fortify_level(list(flags), probe), "3", " ".join(flags))
+
+
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0], {"tree": "TreeTest", "package": "PackageTest"}[WAY]], verbosity=2)
+    unittest.main(argv=[sys.argv[0], {"tree": "TreeTest", "package": "PackageTest",
+                                        "fortifying_compiler": "FortifyingCompilerTest"}[WAY]], verbosity=2)
