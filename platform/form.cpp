@@ -6,6 +6,7 @@
 #include "platform/combo_box.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
+#include "platform/maximise_undo.h"
 #include "platform/memo.h"
 #include "platform/text.h"
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-// Listing the title bar's buttons leaves out maximise, in the frame and the system menu alike.
+// Listing the title bar's buttons leaves out maximise, in the frame and the system menu alike
+// (where the window manager draws them: Qt's own Wayland title bars ignore it, see MaximiseUndo).
 constexpr Qt::WindowFlags formFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                       Qt::WindowCloseButtonHint;
@@ -82,5 +84,8 @@ void TForm::Loaded()
     }
     loading_ = false;
     new FixedWindowSize(this, client_);
+    // Only a Wayland client draws a title bar of Qt's own.
+    if (client_ != FixedWindowSize::Client::KeepsToDeclaration)
+        new MaximiseUndo(this);
     show();
 }
