@@ -80,11 +80,11 @@ def russian_locale(folder):
 
 
 def keysyms(text):
-    """The X key names that type text, for text of Russian letters, blanks and "!": the Russian
-    letters by the keys the test display gives them (see Desktop), so that xdotool never binds a
-    key for a moment."""
+    """The X key names that type text, for text of Russian or Latin letters, blanks and "!": the
+    Russian letters by the keys the test display gives them (see Desktop), the Latin ones by the
+    keyboard's own, so that xdotool never binds a key for a moment."""
     names = {" ": "space", "!": "exclam"}
-    return [names.get(c) or f"U{ord(c):04X}" for c in text]
+    return [names.get(c) or (c if c.isascii() and c.isalpha() else f"U{ord(c):04X}") for c in text]
 
 
 class Braille:
