@@ -70,7 +70,8 @@ class InstalledTree:
         metainfo_path = self.path("share", "metainfo", APP_ID + ".metainfo.xml")
         program = self.path("bin", "prognoz")
         self.test.assertTrue(os.access(program, os.X_OK), program)
-        for document in ["man/man1/prognoz.1.gz", "doc/prognoz/PHOTO-LICENSE.md"] + self.documents:
+        for document in ["man/man1/prognoz.1.gz", "man/ru/man1/prognoz.1.gz",
+                         "doc/prognoz/PHOTO-LICENSE.md"] + self.documents:
             self.test.assertTrue(os.path.isfile(self.path("share", document)), self.path("share", document))
 
         result = subprocess.run(["desktop-file-validate", entry_path], capture_output=True, text=True)
