@@ -26,8 +26,11 @@ def code(path):
 
 
 def steps(name):
-    return subprocess.run([os.path.join(ROOT, "tools", "readme-command"), "--print", name],
-                          check=True, capture_output=True, text=True).stdout.splitlines()
+    done = subprocess.run([os.path.join(ROOT, "tools", "readme-command"), "--print", name],
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        raise AssertionError(done.stderr)
+    return done.stdout.splitlines()
 
 
 def without_sudo(step):

@@ -20,7 +20,7 @@ from desktop import Desktop  # noqa: E402
 WAY, SOURCE, BUILD, DRAWING, APP_ID, SCRATCH, VERSION = sys.argv[1:8]
 TITLE = "Прогноз погоды"
 ICON_SIZES = [32, 64, 128, 256]
-HOMEPAGE_MISSING = re.compile(rf"W: {re.escape(APP_ID)}(:\d+)?: url-homepage-missing")
+HOMEPAGE_MISSING = re.compile(rf"W: {re.escape(APP_ID)}:[^:\s]*: url-homepage-missing")
 
 
 # dpkg looks for the system's own programs (ldconfig, start-stop-daemon) on the PATH, and an
