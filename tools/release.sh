@@ -36,7 +36,7 @@ stamp=$(git log -1 --format=%ct)
 list=$(mktemp)
 trap 'rm -f "$list" "$out/$name.tar.xz.part"' EXIT
 git ls-files -z --cached -- . ':(exclude)debian' |
-    xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+    xargs -0 -r sh -c 'for f; do if [ -e "$f" ]; then printf "%s\0" "$f"; fi; done' sh |
     LC_ALL=C sort -z >"$list"
 tar --create --format=gnu --no-recursion --null --files-from="$list" \
     --transform="s|^|$name/|" --owner=0 --group=0 --numeric-owner \
