@@ -79,21 +79,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
-    // Leaks on purpose while Qt applies a window's first configure, inside libwayland's dispatch
-    // of the compositor's event: run alone by a test that passes only on the leak checker's report
-    // of it, so that what the checks leave out of Qt's own leaves nothing of ours out.
-    void LeakWhileAConfigureIsApplied()
+    // Leaks on purpose while Qt takes a window's first configure, inside libwayland's dispatch of
+    // the compositor's event: run alone by a test that passes only on the leak checker's report
+    // of it, so that what the checks leave out of Qt's own leaves nothing of ours out. The
+    // configure log is made here on any Qt: its line is written from inside that dispatch.
+    void LeakWhileAConfigureIsReceived()
     {
-        int applied = 0;
+        int received = 0;
         QObject context;
-        connect(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Applied, &context, [&applied] {
-            if (applied++ == 0) {
+        connect(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Received, &context, [&received] {
+            if (received++ == 0) {
                 QSize* volatile lost = new QSize(designed);
                 static_cast<void>(lost);
             }
         });
         LaidOutForm form;
-        QTRY_VERIFY(applied > 0);
+        QTRY_VERIFY(received > 0);
     }
 
     // A shell that makes every window full screen from its first configure on.
