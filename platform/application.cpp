@@ -5,7 +5,7 @@
 
 #include "platform/combo_box_accessible.h"
 #include "platform/exception.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/notification_accessible.h"
 #include "platform/translations.h"
 

@@ -4,9 +4,9 @@
 #include "platform/form.h"
 
 #include "platform/combo_box.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/label.h"
-#include "platform/maximise_undo.h"
+#include "platform/desktop/maximise_undo.h"
 #include "platform/memo.h"
 #include "platform/translations.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/fixed_window_size.h"
+#include "platform/desktop/fixed_window_size.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 
 #include "platform/label.h"
 
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/form.h"
 #include "platform/text.h"
 #include "platform/translations.h"

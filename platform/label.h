@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/object.h"
-#include "platform/outlined_text.h"
+#include "platform/desktop/outlined_text.h"
 
 #include <QColor>
 #include <QLabel>

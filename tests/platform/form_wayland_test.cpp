@@ -3,7 +3,7 @@
 #include "test_main.h"
 
 #include "platform/form.h"
-#include "platform/wayland_configure_log.h"
+#include "platform/desktop/wayland_configure_log.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/wayland_configure_log.h"
+#include "platform/desktop/wayland_configure_log.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/fixed_window_size.h"
+#include "platform/desktop/fixed_window_size.h"
 
-#include "platform/wayland_configure_log.h"
+#include "platform/desktop/wayland_configure_log.h"
 
 #include <QEvent>
 #include <QGuiApplication>

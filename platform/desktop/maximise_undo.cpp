@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/maximise_undo.h"
+#include "platform/desktop/maximise_undo.h"
 
 #include <QEvent>
 #include <QWidget>
