@@ -63,7 +63,10 @@ class Xvfb:
         return self
 
     def environment(self):
-        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        # The program in Russian, as laid out, whatever the shell's language: the figures stay
+        # comparable from run to run and with those measured before it spoke other languages.
+        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+                   LANGUAGE="")
         env.pop("WAYLAND_DISPLAY", None)
         return env
 

@@ -27,15 +27,21 @@ foreach(size IN LISTS PROGNOZ_ICON_SIZES)
 endforeach()
 add_custom_target(prognoz_icons ALL DEPENDS ${prognoz_icons})
 
-# The manual page goes compressed, as distributions keep it (gzip -n: no name or time stamp
-# inside, so the same sources give the same bytes).
-add_custom_command(
-  OUTPUT ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/prognoz.1 ${PROJECT_BINARY_DIR}/doc/prognoz.1
-  COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/doc/prognoz.1
-  DEPENDS ${PROJECT_SOURCE_DIR}/doc/prognoz.1
-  VERBATIM)
-add_custom_target(prognoz_documents ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz)
+# The manual pages go compressed, as distributions keep them (gzip -n: no name or time stamp
+# inside, so the same sources give the same bytes): English, and Russian beside it, which man
+# shows under a Russian locale.
+foreach(page IN ITEMS prognoz.1 ru/prognoz.1)
+  get_filename_component(folder ${PROJECT_BINARY_DIR}/doc/${page} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/doc/${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/${page} ${PROJECT_BINARY_DIR}/doc/${page}
+    COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/doc/${page}
+    DEPENDS ${PROJECT_SOURCE_DIR}/doc/${page}
+    VERBATIM)
+endforeach()
+add_custom_target(prognoz_documents ALL
+  DEPENDS ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz ${PROJECT_BINARY_DIR}/doc/ru/prognoz.1.gz)
 
 # The release the metainfo announces is the project's version, set once in project().
 configure_file(${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.metainfo.xml.in
@@ -43,6 +49,7 @@ configure_file(${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.metainfo.xml.in
 
 install(TARGETS prognoz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/doc/prognoz.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/doc/ru/prognoz.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${PROGNOZ_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/${PROGNOZ_APP_ID}.metainfo.xml

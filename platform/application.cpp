@@ -5,16 +5,15 @@
 
 #include "platform/combo_box_accessible.h"
 #include "platform/exception.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/notification_accessible.h"
+#include "platform/translations.h"
 
 #include <QByteArray>
 #include <QFileInfo>
 #include <QAccessible>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -107,27 +106,16 @@ void RefuseScreenQtCannotPaint()
     std::_Exit(EXIT_FAILURE);
 }
 
-// The program speaks Russian whatever the locale, so Qt's own texts (the field's context menu,
-// the buttons of its boxes) do too. Without the translations Qt keeps its English texts.
-void LoadQtTranslations(QCoreApplication* application)
-{
-    auto* translator = new QTranslator(application);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv)
+TApplication::TApplication(int& argc, char** argv, const QString& catalogue)
     : QApplication(HoldMessagesDuringStart(argc, argv), argv)
 {
     RefuseScreenQtCannotPaint();
     ReleaseHeldMessages();
     Application = this;
     Fonts::SubstituteDesignedFaces();
-    LoadQtTranslations(this);
+    Translations::Install(this, catalogue);
     QAccessible::installFactory(&NotificationAccessible::Create);
     QAccessible::installFactory(&ComboBoxAccessible::Create);
 }

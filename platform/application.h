@@ -19,10 +19,12 @@ class TApplication : public QApplication
 
 public:
     // If no display can be reached, or the display has fewer than 15 bits per pixel (Qt cannot
-    // paint there), prints one line to standard error and exits with code 1. Loads Qt's Russian
-    // texts, names the installed faces that stand in for the layout's fonts (Fonts) and tells
-    // assistive technology how to read the platform's own kinds of widget (TNotification).
-    TApplication(int& argc, char** argv);
+    // paint there), prints one line to standard error and exits with code 1. Speaks the user's
+    // language where catalogue (the program's built-in translations, see Translations) has it, and
+    // Russian otherwise, Qt's own texts too; names the installed faces that stand in for the
+    // layout's fonts (Fonts) and tells assistive technology how to read the platform's own kinds
+    // of widget (TNotification).
+    TApplication(int& argc, char** argv, const QString& catalogue = QString());
     // Destroys the windows it created.
     ~TApplication() override;
 

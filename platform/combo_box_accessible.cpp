@@ -51,9 +51,13 @@ QAccessibleInterface* ComboBoxAccessible::child(int index) const
     }
 }
 
+// A selector made non-editable has no field: its list is then its only child.
 int ComboBoxAccessible::childCount() const
 {
-    return comboBox() != nullptr ? 2 : 0;
+    const TComboBox* box = comboBox();
+    if (box == nullptr)
+        return 0;
+    return box->lineEdit() != nullptr ? 2 : 1;
 }
 
 int ComboBoxAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -63,7 +67,7 @@ int ComboBoxAccessible::indexOfChild(const QAccessibleInterface* child) const
         return -1;
     if (child->object() == box->view())
         return List;
-    if (child->object() == box->lineEdit())
+    if (box->lineEdit() != nullptr && child->object() == box->lineEdit())
         return Field;
     return -1;
 }
@@ -74,12 +78,13 @@ QAccessibleInterface* ComboBoxAccessible::childAt(int x, int y) const
     if (box == nullptr)
         return nullptr;
     const QLineEdit* field = box->lineEdit();
-    if (QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y))
+    if (field != nullptr && QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y))
         return child(Field);
     return nullptr;
 }
 
-// The field is what has the keyboard focus, though the box takes it on the field's behalf.
+// The field is what has the keyboard focus, though the box takes it on the field's behalf;
+// without a field the box itself has it.
 QAccessibleInterface* ComboBoxAccessible::focusChild() const
 {
     return child(Field);
@@ -94,7 +99,8 @@ QString ComboBoxAccessible::text(QAccessible::Text t) const
         return QString();
     switch (t) {
     case QAccessible::Value:
-        return box->lineEdit()->text();
+        // The field's text, or without a field the item shown.
+        return box->currentText();
     case QAccessible::Accelerator:
         return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
     default:
@@ -108,7 +114,7 @@ QAccessible::State ComboBoxAccessible::state() const
     if (const TComboBox* box = comboBox()) {
         state.expandable = true;
         state.expanded = box->view()->isVisible();
-        state.editable = true;
+        state.editable = box->isEditable();
     }
     return state;
 }

@@ -15,9 +15,9 @@ class TComboBox;
 #endif
 
 // What screen readers see of a TComboBox: an editable combo box named by its caption, its text
-// as its value, its list and its field as its children. Qt's own interface for a combo box names
-// it, on Linux, by its text, so a reader that says a control's caption, name and value (Orca 48)
-// said the text twice.
+// as its value, its list and its field (while it has one) as its children. Qt's own interface
+// for a combo box names it, on Linux, by its text, so a reader that says a control's caption,
+// name and value (Orca 48) said the text twice.
 class ComboBoxAccessible : public QAccessibleWidget
 #ifdef PROGNOZ_ACCESSIBLE_ATTRIBUTES
     , public QAccessibleAttributesInterface

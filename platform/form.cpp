@@ -4,16 +4,20 @@
 #include "platform/form.h"
 
 #include "platform/combo_box.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/label.h"
+#include "platform/desktop/maximise_undo.h"
 #include "platform/memo.h"
-#include "platform/text.h"
+#include "platform/translations.h"
+
+#include <QAction>
 
 #include <QDynamicPropertyChangeEvent>
 
 namespace {
 
-// Listing the title bar's buttons leaves out maximise, in the frame and the system menu alike.
+// Listing the title bar's buttons leaves out maximise, in the frame and the system menu alike
+// (where the window manager draws them: Qt's own Wayland title bars ignore it, see MaximiseUndo).
 constexpr Qt::WindowFlags formFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                       Qt::WindowCloseButtonHint;
@@ -29,27 +33,28 @@ void applyFontHeight(QWidget* widget)
 }
 
 // The stored layout's texts enter the window here, as the engine's enter through
-// TLabel::SetCaption: each control is handed them once, with the Cyrillic er (see WithRussianEr),
-// and from then on holds what it is given.
-void giveRussianEr(QWidget* widget)
+// TLabel::SetCaption: each control is handed them once, in the window's language, and from then
+// on holds what it is given.
+void giveStoredTexts(QWidget* widget)
 {
+    auto given = [widget](const QString& stored) { return Translations::ForWindow(widget, stored); };
     if (auto* label = qobject_cast<TLabel*>(widget)) {
-        const QString russian = WithRussianEr(label->text());
-        if (russian != label->text())
-            label->setText(russian);
+        const QString shown = given(label->text());
+        if (shown != label->text())
+            label->setText(shown);
     } else if (auto* combo = qobject_cast<TComboBox*>(widget)) {
         for (int i = 0; i < combo->count(); ++i) {
-            const QString russian = WithRussianEr(combo->itemText(i));
-            if (russian != combo->itemText(i))
-                combo->setItemText(i, russian);
+            const QString shown = given(combo->itemText(i));
+            if (shown != combo->itemText(i))
+                combo->setItemText(i, shown);
         }
-        const QString russian = WithRussianEr(combo->Text());
-        if (russian != combo->Text())
-            combo->setText(russian);
+        const QString shown = given(combo->Text());
+        if (shown != combo->Text())
+            combo->setText(shown);
     } else if (auto* memo = qobject_cast<TMemo*>(widget)) {
-        const QString russian = WithRussianEr(memo->Lines());
-        if (russian != memo->Lines())
-            memo->setLines(russian);
+        const QString shown = given(memo->Lines());
+        if (shown != memo->Lines())
+            memo->setLines(shown);
     }
 }
 
@@ -76,11 +81,17 @@ bool TForm::event(QEvent* event)
 
 void TForm::Loaded()
 {
+    setWindowTitle(Translations::ForWindow(this, windowTitle()));
     for (QWidget* child : findChildren<QWidget*>()) {
         applyFontHeight(child);
-        giveRussianEr(child);
+        giveStoredTexts(child);
     }
+    for (QAction* action : findChildren<QAction*>())
+        action->setText(Translations::ForWindow(this, action->text()));
     loading_ = false;
     new FixedWindowSize(this, client_);
+    // Only a Wayland client draws a title bar of Qt's own.
+    if (client_ != FixedWindowSize::Client::KeepsToDeclaration)
+        new MaximiseUndo(this);
     show();
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/fixed_window_size.h"
+#include "platform/desktop/fixed_window_size.h"
 
 #include <QWidget>
 
@@ -30,7 +30,8 @@ protected:
     bool event(QEvent* event) override;
 
     // For the derived form's constructor, right after its stored layout has been applied:
-    // hands each control its stored texts anew with the Cyrillic er (see WithRussianEr);
+    // hands the form and each control (its actions too) their stored texts anew in the window's
+    // language (see Translations::ForWindow);
     // gives each control the font height the layout stores in its "fontHeight" property,
     // declares the size the layout gave the window as its fixed size and shows it, as the
     // layout asks.

@@ -4,7 +4,7 @@
 #include "platform/image.h"
 
 #include "platform/application.h"
-#include "platform/device_pixels.h"
+#include "platform/desktop/device_pixels.h"
 #include "platform/exception.h"
 
 #include <QFile>

@@ -3,9 +3,10 @@
 
 #include "platform/label.h"
 
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/form.h"
 #include "platform/text.h"
+#include "platform/translations.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -26,7 +27,7 @@ TLabel::TLabel(QWidget* parent)
 
 void TLabel::SetCaption(std::string_view win1251)
 {
-    setText(WithRussianEr(FromWin1251(win1251)));
+    setText(Translations::ForWindow(this, FromWin1251(win1251)));
 }
 
 QString TLabel::Caption() const

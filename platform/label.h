@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/object.h"
-#include "platform/outlined_text.h"
+#include "platform/desktop/outlined_text.h"
 
 #include <QColor>
 #include <QLabel>
@@ -50,8 +50,8 @@ class TLabel : public QLabel
 public:
     explicit TLabel(QWidget* parent = nullptr);
 
-    // The engine's texts are Windows-1251 bytes; they enter the window here, with the Cyrillic
-    // er (see WithRussianEr).
+    // The engine's texts are Windows-1251 bytes; they enter the window here, in the window's
+    // language (see Translations::ForWindow).
     void SetCaption(std::string_view win1251);
     // The caption as set, as drawn and as screen readers get it.
     QString Caption() const;

@@ -3,7 +3,7 @@
 
 #include "platform/memo.h"
 
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>

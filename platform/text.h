@@ -17,6 +17,5 @@ QString FromWin1251(std::string_view bytes);
 // that Russian letter, and speech, braille, search and spelling need the Cyrillic one; the two
 // draw the same pixels. So Qt is handed the Cyrillic р: this gives the text with every such p (P)
 // as the Cyrillic р (Р); words of Latin letters alone, and everything else, are left as they are.
-// It is applied once, where a stored text enters the window (the form's loading, TForm::Loaded;
-// the engine's lines, TLabel::SetCaption); the controls hold what they are given.
+// It is applied once, where a stored text enters the window (Translations::ForWindow).
 QString WithRussianEr(QString text);

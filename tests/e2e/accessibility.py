@@ -166,11 +166,15 @@ class ProgramOnTheBus(unittest.TestCase):
     """The accessibility bus and a record of what shows on it (self.shown) for the whole class;
     for each test the program (self.program) on a desktop of its own (self.desktop) with its window
     (self.window) focused, found on the bus (self.app). A test module sets PROGRAM and ARTIFACTS,
-    and NAME, which names the files the programs' output goes to."""
+    and NAME, which names the files the programs' output goes to; a class whose program speaks
+    another language, its environment (program_env(), given the test's artefacts folder) and TITLE."""
 
     PROGRAM = ARTIFACTS = None
     NAME = "bus"
     TITLE = "Прогноз погоды"
+
+    def program_env(self):
+        return {}
 
     @classmethod
     def setUpClass(cls):
@@ -184,7 +188,7 @@ class ProgramOnTheBus(unittest.TestCase):
                                name=f"{self.NAME}-{self._testMethodName}").__enter__()
         # Also when setting up fails: a display left behind would hold the test runner's output open.
         self.addCleanup(self.desktop.__exit__, None, None, None)
-        self.program = self.desktop.start(self.PROGRAM)
+        self.program = self.desktop.start(self.PROGRAM, env=self.program_env())
         self.window = self.desktop.wait_window(self.TITLE)
         self.app = find_application("prognoz", check=self.desktop.check)
         self.focus_window()

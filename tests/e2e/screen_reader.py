@@ -57,25 +57,34 @@ KEY_PRESSED = re.compile(r"^KEYBOARD_EVENT: +type=ATSPI_KEY_PRESSED_EVENT\n(?:.*
 BRLAPI_SOCKETS = "/var/lib/BrlAPI"
 
 
-def russian_locale(folder):
-    """Environment for programs in Russian: ru_RU.UTF-8, built into folder if this system lacks it.
-    Building it takes no privileges (glibc reads locales from LOCPATH), so this works for any user
-    on a fresh machine; the locale's sources come with Debian's "locales"."""
-    env = {"LANG": "ru_RU.UTF-8", "LANGUAGE": "ru"}
+def locale_env(folder, name="ru_RU"):
+    """Environment for programs in a language (ru_RU, en_US, de_DE): its UTF-8 locale, built into
+    folder if this system lacks it. Building it takes no privileges (glibc reads locales from
+    LOCPATH), so this works for any user on a fresh machine; the locale's sources come with Debian's
+    "locales". LC_ALL and LANGUAGE are emptied, so that LANG alone decides."""
+    env = {"LANG": f"{name}.UTF-8", "LANGUAGE": "", "LC_ALL": ""}
     installed = subprocess.run(["locale", "-a"], capture_output=True, text=True, check=True).stdout.split()
-    if not {"ru_RU.utf8", "ru_RU.UTF-8"} & set(installed):
-        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(folder, "ru_RU.UTF-8")],
-                       check=True, capture_output=True, timeout=120)
+    if not {f"{name}.utf8", f"{name}.UTF-8"} & set(installed):
+        built = os.path.join(folder, f"{name}.UTF-8")
+        if not os.path.isdir(built):
+            os.makedirs(folder, exist_ok=True)
+            subprocess.run(["localedef", "-i", name, "-f", "UTF-8", built], check=True, capture_output=True,
+                           timeout=120)
         env["LOCPATH"] = folder
     return env
 
 
+def russian_locale(folder):
+    """Environment for programs in Russian: ru_RU.UTF-8 (see locale_env)."""
+    return dict(locale_env(folder, "ru_RU"), LANGUAGE="ru")
+
+
 def keysyms(text):
-    """The X key names that type text, for text of Russian letters, blanks and "!": the Russian
-    letters by the keys the test display gives them (see Desktop), so that xdotool never binds a
-    key for a moment."""
+    """The X key names that type text, for text of Russian or Latin letters, blanks and "!": the
+    Russian letters by the keys the test display gives them (see Desktop), the Latin ones by the
+    keyboard's own, so that xdotool never binds a key for a moment."""
     names = {" ": "space", "!": "exclam"}
-    return [names.get(c) or f"U{ord(c):04X}" for c in text]
+    return [names.get(c) or (c if c.isascii() and c.isalpha() else f"U{ord(c):04X}") for c in text]
 
 
 class Braille:

@@ -3,13 +3,17 @@
 
 """A person who uses the program with a screen reader and the keyboard alone: what the reader finds
 for each control, what it is told when the forecast changes, and the copy of the forecast, read back
-from the clipboard. The program is read from outside, over the accessibility bus."""
+from the clipboard. The program is read from outside, over the accessibility bus: in Russian, and in
+English under en_US.UTF-8 (one class a process, as each starts its own bus)."""
+import os
 import subprocess
 import sys
 import unittest
 
 import accessibility as a11y
 from gi.repository import Atspi
+
+from screen_reader import locale_env
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
 
@@ -43,6 +47,8 @@ SESSION = [
 
 class ScreenReaderAndKeyboardTest(a11y.ProgramOnTheBus):
     PROGRAM, ARTIFACTS, NAME = PROGRAM, ARTIFACTS, "accessibility"
+    CAPTIONS, EPIGRAPH, SESSION, WIND = CAPTIONS, EPIGRAPH, SESSION, WIND
+    COPY, SPRING, HEADLINE = "Копировать прогноз", "Весна", "Сильный"
 
     def setUp(self):
         super().setUp()
@@ -98,7 +104,7 @@ class ScreenReaderAndKeyboardTest(a11y.ProgramOnTheBus):
     def open_context_menu(self, x, y):
         """Right-clicks there; the menu's one item, as a reader finds it."""
         _, items = self.open_menu(x, y)
-        self.assertEqual([item.get_name() for item in items], ["Копировать прогноз"])
+        self.assertEqual([item.get_name() for item in items], [self.COPY])
         return items[0]
 
     def photograph_point(self):
@@ -109,7 +115,7 @@ class ScreenReaderAndKeyboardTest(a11y.ProgramOnTheBus):
 
     # --- what the reader finds ---
     def test_each_selector_is_labelled_by_its_caption(self):
-        for selector, caption in zip(self.selectors(), CAPTIONS):
+        for selector, caption in zip(self.selectors(), self.CAPTIONS):
             with self.subTest(caption=caption):
                 relations = {r.get_relation_type(): [r.get_target(i) for i in range(r.get_n_targets())]
                              for r in selector.get_relation_set()}
@@ -122,7 +128,7 @@ class ScreenReaderAndKeyboardTest(a11y.ProgramOnTheBus):
     def test_epigraph_is_readable_text_that_cannot_be_edited(self):
         memo = [n for n in a11y.walk(self.app) if a11y.role(n) == "text" and a11y.extents(n)[2:] == (265, 64)]
         self.assertEqual(len(memo), 1)
-        self.assertEqual(a11y.text_of(memo[0]), EPIGRAPH)
+        self.assertEqual(a11y.text_of(memo[0]), self.EPIGRAPH)
         states = memo[0].get_state_set()
         self.assertTrue(states.contains(Atspi.StateType.SHOWING))
         self.assertFalse(states.contains(Atspi.StateType.EDITABLE))
@@ -132,7 +138,7 @@ class ScreenReaderAndKeyboardTest(a11y.ProgramOnTheBus):
         self.set_clipboard("до пpогноза")
         self.key("ctrl+shift+c")                       # nothing to copy yet
         forecast = None
-        for keys, text, selector, expected in SESSION:
+        for keys, text, selector, expected in self.SESSION:
             with self.subTest(keys=keys, text=text):
                 self.shown.clear()
                 self.key(*keys)
@@ -156,8 +162,8 @@ class ScreenReaderAndKeyboardTest(a11y.ProgramOnTheBus):
 
     def test_ctrl_c_in_a_field_still_copies_the_field(self):
         self.key("Down")                               # a forecast to copy
-        self.assertEqual(self.copied("ctrl+shift+c"), WIND)
-        self.assertEqual(self.copied("ctrl+a", "ctrl+c"), "Весна")
+        self.assertEqual(self.copied("ctrl+shift+c"), self.WIND)
+        self.assertEqual(self.copied("ctrl+a", "ctrl+c"), self.SPRING)
 
     def test_context_menu_of_the_photograph_and_its_lines_copies_the_forecast(self):
         x, y = self.photograph_point()
@@ -171,16 +177,41 @@ class ScreenReaderAndKeyboardTest(a11y.ProgramOnTheBus):
         # The menu took the focus for a moment; a selector that loses it selects nothing, so Down
         # still picks the first item, "Весна", as on a fresh start.
         self.key("Down")
-        self.assertEqual(self.copied("ctrl+shift+c"), WIND)
-        headline = [n for n in a11y.walk(self.app) if a11y.role(n) == "label" and a11y.text_of(n).startswith("Сильный")]
+        self.assertEqual(self.copied("ctrl+shift+c"), self.WIND)
+        headline = [n for n in a11y.walk(self.app) if a11y.role(n) == "label" and a11y.text_of(n).startswith(self.HEADLINE)]
         hx, hy, hw, hh = a11y.extents(headline[0])
         for where, point in [("photograph", (x, y)), ("headline", (hx + hw // 2, hy + hh // 2))]:
             with self.subTest(where=where):
                 item = self.open_context_menu(*point)
                 self.assertTrue(item.get_state_set().contains(Atspi.StateType.ENABLED))
-                self.assertEqual(self.copied("Down", "Return"), WIND)
+                self.assertEqual(self.copied("Down", "Return"), self.WIND)
                 self.focus_window()
 
 
+class EnglishScreenReaderAndKeyboardTest(ScreenReaderAndKeyboardTest):
+    """The same user with the desktop in English."""
+    NAME, TITLE = "accessibility-english", "Weather Forecast"
+    CAPTIONS = ["SEASON:", "WEATHER NOW:", "HOW LONG HAS IT LASTED?", "BAROMETER READINGS:",
+                "HOW FAST ARE THEY CHANGING?"]
+    EPIGRAPH = ("When, after a long spell of fine weather,\n"
+                "the barometer begins to fall quickly\n"
+                "and steadily, it is a sure sign of rain.\n"
+                "   A. LESNOY <<The Birch Grove>>\n")
+    WIND = "Strong wind will not last long (less than a day). Possibly showers or thunderstorms."
+    SESSION = [
+        (["Down"], None, SEASON, WIND),
+        (["Tab", "Tab", "Tab", "Down"], None, BAROMETER, None),
+        (["Down"], None, BAROMETER, "Fair weather will not last long (less than a day). Possibly a thaw."),
+        (["shift+Tab"] * 3 + ["ctrl+a"], "winter", SEASON, "Fair weather will last for several days. Later, possibly frost."),
+        (["Tab"] * 4 + ["Down", "Down"], None, CHANGE,
+         "Fair weather will last for a very long time. Possibly sunny weather."),
+    ]
+    COPY, SPRING, HEADLINE = "Copy Forecast", "Spring", "Strong wind"
+
+    def program_env(self):
+        return locale_env(os.path.join(self.ARTIFACTS, "locales"), "en_US")
+
+
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    # The test classes to run may follow the two arguments.
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

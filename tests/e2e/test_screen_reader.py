@@ -6,18 +6,20 @@ to a braille display (its debug log): each new forecast is spoken once, right af
 typing that made it and after the selector's new value, and shown on the braille display; an
 unchanged forecast is not spoken again, nor an old one on coming back to a selector; each selector
 is still announced by its caption, its kind and its value. Orca in Russian says no word that mixes
-Latin and Cyrillic letters (it would read the Latin letter in English)."""
+Latin and Cyrillic letters (it would read the Latin letter in English). In English the program runs
+under en_US.UTF-8 and speaks English: Orca says no Cyrillic word at all."""
+import os
 import re
 import sys
 import unittest
 
 import accessibility as a11y
 from desktop import Desktop
-from screen_reader import Braille, ScreenReader, keysyms
-from words import mixed_script_words
+from screen_reader import Braille, ScreenReader, keysyms, locale_env
+from words import cyrillic_words, mixed_script_words
 
 PROGRAM, ARTIFACTS = sys.argv[1:3]
-TITLE = "Прогноз погоды"
+TITLE = {True: "Weather Forecast", False: "Прогноз погоды"}
 
 
 class Selector:
@@ -95,6 +97,32 @@ SESSION = [
     ("typing зима", ["ctrl+a"], "зима", ["а"], FROST),
 ]
 
+# The same session with the program in English.
+EN_SEASON, EN_STATUS, EN_PERIOD, EN_BAROMETER = (
+    "SEASON:", "WEATHER NOW:", "HOW LONG HAS IT LASTED?", "BAROMETER READINGS:")
+EN_WIND = "Strong wind will not last long (less than a day). Possibly showers or thunderstorms."
+EN_THAW = "Fair weather will not last long (less than a day). Possibly a thaw."
+EN_FROST = "Fair weather will last for several days. Later, possibly frost."
+EN_THAW_AFTER_BAD = "Bad weather will not last long (less than a day). Possibly a thaw."
+EN_ANY_FORECAST = re.compile("will (not )?last")
+ENGLISH_SESSION = [
+    ("Down in the season: Spring, the text already in the field", ["Down"], None, [], EN_WIND),
+    ("Tab", ["Tab"], None, [Selector(EN_STATUS, "Good")], None),
+    ("Tab", ["Tab"], None, [Selector(EN_PERIOD, "Not long")], None),
+    ("Tab to the barometer", ["Tab"], None, [Selector(EN_BAROMETER, "Falling")], None),
+    ("Down: Falling, as the forecast already has it", ["Down"], None, [], None),
+    ("Down: Rising", ["Down"], None, ["Rising"], EN_THAW),
+    ("opening the list", ["alt+Down"], None, [("List with 3 items.", "Rising.")], None),
+    ("re-picking Rising in the list", ["Return"], None, [Selector(EN_BAROMETER, "Rising")], None),
+    ("Shift+Tab back to a selector", ["shift+Tab"], None, [Selector(EN_PERIOD, "Not long")], None),
+    ("Shift+Tab", ["shift+Tab"], None, [Selector(EN_STATUS, "Good")], None),
+    ("typing bad", ["ctrl+a"], "bad", ["d"], EN_THAW_AFTER_BAD),
+    ("typing good", ["ctrl+a"], "good", ["d"], EN_THAW),
+    ("typing on, to match nothing", [], "!", [], None),
+    ("Shift+Tab to the season", ["shift+Tab"], None, [Selector(EN_SEASON, "Spring")], None),
+    ("typing winter", ["ctrl+a"], "winter", ["r"], EN_FROST),
+]
+
 
 def said_at(spoken, expected, start, english):
     """The index of the utterance, from start on, that says what is expected (an utterance, one of a
@@ -132,7 +160,7 @@ def heard(spoken, expected, english):
 
 
 class ScreenReaderSessionTest(unittest.TestCase):
-    def start(self, name, language="en", braille=False):
+    def start(self, name, language="en", braille=False, program_env=None):
         """The desktop, Orca (first, as a blind user has it: it hears the program start) and the
         program, with the window focused; everyone's output in the artifacts folder."""
         self.desktop = Desktop(extra_env=a11y.ACCESSIBLE_ENV, artifacts=ARTIFACTS, name=f"screen-reader-{name}").__enter__()
@@ -146,11 +174,12 @@ class ScreenReaderSessionTest(unittest.TestCase):
             self.addCleanup(self.braille.__exit__, None, None, None)
         self.reader = ScreenReader(self.desktop, self.bus, ARTIFACTS, name, language, self.braille).__enter__()
         self.addCleanup(self.reader.__exit__, None, None, None)
-        self.program = self.desktop.start(PROGRAM, name=f"prognoz-{name}")
+        self.program = self.desktop.start(PROGRAM, name=f"prognoz-{name}", env=program_env)
         self.reader.watch(self.program)
-        self.reader.wait_until(lambda: self.desktop.windows(TITLE), "the window is shown")
+        title = TITLE[bool(program_env)]
+        self.reader.wait_until(lambda: self.desktop.windows(title), "the window is shown")
         # As a window manager does for a new window; there is none here.
-        self.desktop.run("xdotool", "windowfocus", "--sync", self.desktop.windows(TITLE)[0])
+        self.desktop.run("xdotool", "windowfocus", "--sync", self.desktop.windows(title)[0])
 
     def list_open(self):
         """Whether a selector's list shows: a second window of the program's, beside its own. (Not
@@ -167,15 +196,17 @@ class ScreenReaderSessionTest(unittest.TestCase):
 
     def run_session(self, english):
         """The session step by step; in Russian only what Orca says alike in both languages is
-        expected."""
-        first = Selector(SEASON, "Весна")
+        expected. In English the program speaks English too."""
+        first = Selector(EN_SEASON, "Spring") if english else Selector(SEASON, "Весна")
+        session = ENGLISH_SESSION if english else SESSION
+        any_forecast = EN_ANY_FORECAST if english else ANY_FORECAST
         start = self.wait_for_speech(0, [first], english)
         self.reader.wait_for_keyboard()
         if self.braille:
             self.reader.wait_until(lambda: any(map(first.shown_in, self.reader.braille_lines())),
                                    f"{first} is on the braille display, its value once")
-        self.assertEqual([text for text in start if ANY_FORECAST.search(text)], [], "a forecast before any pick")
-        for what, keys, typed, said, forecast in SESSION:
+        self.assertEqual([text for text in start if any_forecast.search(text)], [], "a forecast before any pick")
+        for what, keys, typed, said, forecast in session:
             with self.subTest(what):
                 said = expected_in(said, english)
                 mark, shown = len(self.reader.spoken()), len(self.reader.braille_lines())
@@ -188,7 +219,7 @@ class ScreenReaderSessionTest(unittest.TestCase):
                     # before the next key comes); the list's window says it is open.
                     self.reader.wait_until(self.list_open, "the list is open")
                 spoken = self.wait_for_speech(mark, said + ([forecast] if forecast else []), english)
-                forecasts = [i for i, text in enumerate(spoken) if ANY_FORECAST.search(text)]
+                forecasts = [i for i, text in enumerate(spoken) if any_forecast.search(text)]
                 # Once, whole; a forecast said late, where none is due, shows in the next step.
                 self.assertEqual([spoken[i] for i in forecasts], [forecast] if forecast else [],
                                  f"all that was said: {spoken}")
@@ -208,10 +239,14 @@ class ScreenReaderSessionTest(unittest.TestCase):
         everything = self.reader.spoken() + self.reader.braille_lines()
         self.assertEqual([word for text in everything for word in mixed_script_words(text)], [],
                          "words with Latin and Cyrillic letters, said or shown")
+        if english:
+            self.assertEqual([word for text in everything for word in cyrillic_words(text)], [],
+                             "Russian words in the English session, said or shown")
         self.program.check("the session ended")
 
     def test_in_english_with_a_braille_display(self):
-        self.start("english-braille", braille=True)
+        self.start("english-braille", braille=True,
+                   program_env=locale_env(os.path.join(ARTIFACTS, "locales"), "en_US"))
         self.run_session(english=True)
 
     def test_in_russian(self):

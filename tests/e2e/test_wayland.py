@@ -33,6 +33,9 @@ APP_ID = next(name[:-len(".desktop")] for name in os.listdir(ASSETS) if name.end
 TITLE = "Прогноз погоды"
 WIDTH, HEIGHT = 483, 346            # the client area and its band, all in the window colour
 OUTPUT = (1024, 768)
+# The Qt the program runs with (the one qtpaths links).
+QT = tuple(int(part) for part in subprocess.run(["qtpaths6", "--qt-version"], capture_output=True, text=True,
+                                                check=True).stdout.split(".")[:2])
 # Qt's own title bar is 30 pixels high, its frame 3 wide on the other sides; its buttons are 18
 # wide, 5 apart, 8 from the frame's right edge, centred in the bar: maximise is the middle one.
 BAR, FRAME = 30, 3
@@ -474,11 +477,14 @@ def keys(chord):
 # window takes the size, whole, with its layout at the top left (weston's resize honours the
 # declared size only partly, so the size depends on how far the pointer went).
 OFFERED = "offered"
+# Where Qt's own title bar asks the compositor to maximise the window, which grants it: the
+# program undoes it once granted, and the window is back at its size.
+UNDONE = "undone"
 
 REQUESTS = [
     # (what the person does, the size the window must take: its own size where it must refuse
     # or ignore what it is offered)
-    ("maximise button", maximise_button, MAXIMISED),
+    ("maximise button", maximise_button, UNDONE),
     ("double-click on the title bar", title_bar_double_click, (WIDTH, HEIGHT)),
     ("compositor's maximise key", keys("super+shift+m"), MAXIMISED),
     ("compositor's full-screen key", keys("super+shift+f"), FULL_SCREEN),
@@ -564,8 +570,13 @@ class DesktopRequestTest(unittest.TestCase):
         start = program.mark()
         request(box, hand)
         if imposed == OFFERED:
-            width, height, _ = configures(program, start)[-1]
-            offered = (width - 2 * FRAME, height - BAR - FRAME) if (width, height) != (0, 0) else own
+            # Where the compositor then leaves the size to the program (weston 14 at once), Qt keeps
+            # the size offered last; Qt 6.4 to 6.6, which tell of such a configure in their log,
+            # take their own size at once.
+            width, height, _ = [size for size in configures(program, start) if size[:2] != (0, 0)][-1]
+            offered = (width - 2 * FRAME, height - BAR - FRAME)
+            if configures(program, start)[-1][:2] == (0, 0) and QT < (6, 7):
+                offered = own
             self.wait_for_window(hand, offered, f"{slug}-offered", forecast)
             if offered != own:
                 # Weston before 14 ends the drag at the size it offered last; maximised and back,
@@ -579,6 +590,17 @@ class DesktopRequestTest(unittest.TestCase):
             # Back at its size, the window is fixed again, as it was declared at the start: a
             # tiling compositor would take it for resizable, weston lets the next drag resize.
             self.assertEqual(self.limits(program), declared, "the fixed size is declared again after the drag")
+            program.check()
+            return
+        if imposed == UNDONE:
+            # Qt asks to leave maximised only once the compositor's configure has made it so.
+            def undone():
+                return requested(program, start, "set_maximized") and requested(program, start, "unset_maximized")
+            program.wait_until(undone, lambda: "the title bar asks for maximised, the compositor grants it and the "
+                                               "program asks to leave it (asked: "
+                                               f"{bool(requested(program, start, 'set_maximized'))}, configured: "
+                                               f"{configures(program, start)})")
+            self.wait_for_window(hand, own, f"{slug}-after", forecast)
             program.check()
             return
         if imposed == own:

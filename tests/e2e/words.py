@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Words that mix Latin and Cyrillic letters: speech reads a Latin letter inside a Russian word in
-English, and braille shows another letter."""
+English, and braille shows another letter. And Cyrillic words, where a text should be English."""
 import unicodedata
 
 
@@ -20,3 +20,7 @@ def words(text):
 def mixed_script_words(text):
     return [word for word in words(text)
             if {"LATIN", "CYRILLIC"} <= {unicodedata.name(c, "?").split()[0] for c in word}]
+
+
+def cyrillic_words(text):
+    return [word for word in words(text) if any(unicodedata.name(c, "?").startswith("CYRILLIC") for c in word)]

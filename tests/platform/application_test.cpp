@@ -7,7 +7,7 @@
 #include "platform/application.h"
 #include "platform/combo_box.h"
 #include "platform/exception.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/memo.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "test_main.h"
 
 #include "platform/combo_box.h"
+#include "platform/combo_box_accessible.h"
 #include "platform/label.h"
 
 #include <QAbstractItemView>
@@ -305,6 +306,29 @@ private slots:
         QTRY_VERIFY(selector.combo->view()->isVisible());
         QVERIFY(box->state().expanded);
         selector.combo->hidePopup();
+    }
+
+    // The stored layout may make a selector non-editable, and Qt then takes its field away:
+    // readers get the item shown as the value, the list as the only child, and no field.
+    void ReadersFindTheItemOfASelectorWithoutAField()
+    {
+        Selector selector(seasons);
+        selector.combo->setEditable(false);
+        selector.combo->setCurrentIndex(2);
+        QCOMPARE(selector.combo->lineEdit(), nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&selector.window));
+
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(selector.combo);
+        QVERIFY(dynamic_cast<ComboBoxAccessible*>(box) != nullptr);
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("Осень"));
+        QVERIFY(!box->state().editable);
+        QCOMPARE(box->childCount(), 1);
+        QCOMPARE(box->child(0)->object(), selector.combo->view());
+        QCOMPARE(box->indexOfChild(box->child(0)), 0);
+        QCOMPARE(box->child(1), nullptr);
+        QCOMPARE(box->focusChild(), nullptr);
+        const QPoint inside = selector.combo->mapToGlobal(selector.combo->rect().center());
+        QCOMPARE(box->childAt(inside.x(), inside.y()), nullptr);
     }
 
     void LeavingAndComingBackSelectsNothingAndFiresNothing_data()

@@ -9,6 +9,7 @@
 #include "platform/memo.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -34,13 +35,42 @@ bool declaredFixed(const QWindow* window)
 }
 
 // What the platform does with a request of the compositor's: a state, and a size where it is
-// given (as a tile's is); none where the state leaves the size to the platform.
-void impose(QWindow* window, Qt::WindowState state, QSize size)
+// given (as a tile's is); none where the state leaves the size to the platform. A state the
+// compositor sets reaches the window with Qt's own state event, as the offscreen platform's does,
+// and the widget's state with it: it is set through the widget here, as the title bar never does.
+void impose(QWidget* form, Qt::WindowState state, QSize size)
 {
-    if (window->windowState() != state)
-        window->setWindowState(state);
+    if (form->windowState() != state)
+        form->setWindowState(state);
     if (size.isValid())
-        window->resize(size);
+        form->windowHandle()->resize(size);
+}
+
+// Counts the state events Qt sends a window: one for each configure it applies on Wayland.
+class StateEvents : public QObject
+{
+public:
+    explicit StateEvents(QWindow* window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};
+
+// Returns once what is queued now has run (the window code's calls after Qt's steps).
+void runQueued()
+{
+    bool ran = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(ran);
 }
 
 // A form whose stored layout writes the Russian letter er as the Latin p, as the program's does,
@@ -92,43 +122,86 @@ private slots:
         QVERIFY(form.isWindow());
     }
 
-    // Qt's Wayland client from 6.7 on, played here by the test: it takes any size configured, and
-    // keeps the last one where a configure leaves the size to it. The fixed size stays declared:
-    // Qt 6.8 would resize the window into any limits changed meanwhile.
-    void ImposedSizeIsTakenWithTheFixedSizeDeclared_data()
+    // Qt's Wayland client from 6.7 on, played here by the test: it takes any size configured and
+    // tells the window of each configure's states with a state event, which the offscreen
+    // platform sends as well. The fixed size stays declared throughout: Qt 6.8 would resize the
+    // window into any limits changed meanwhile. Back in the normal state, the designed size is
+    // taken whatever size came with the way back; a tile in the normal state is kept.
+    void ImposedSizeIsTakenAndTheDesignedOneAfterMaximisedOrFullScreen_data()
     {
         QTest::addColumn<Qt::WindowState>("state");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QSize>("back");  // the configure that undoes it
-        const QSize leftToProgram(0, 0);
-        QTest::newRow("a tile") << Qt::WindowNoState << QSize(1276, 774) << designed;
-        QTest::newRow("a tile smaller than the layout") << Qt::WindowNoState << QSize(1276, 241) << designed;
-        QTest::newRow("maximised") << Qt::WindowMaximized << QSize() << leftToProgram;
-        QTest::newRow("full screen") << Qt::WindowFullScreen << QSize() << leftToProgram;
-        QTest::newRow("a frame drag") << Qt::WindowNoState << QSize(600, 400) << leftToProgram;
+        QTest::addColumn<QSize>("size");  // none: the platform's size for the state
+        QTest::addColumn<QSize>("back");  // what Qt makes of the configure that undoes it
+        // GNOME Shell 48 configures the designed size on the way back, which Qt takes as the
+        // size with its title bar; Qt 6.11 takes its normal size for the window with its frame.
+        const QSize withoutTitleBar(483, 346 - 40), withFrame(483 + 2, 346 + 40 + 1);
+        QTest::newRow("maximised, back without the title bar") << Qt::WindowMaximized << QSize() << withoutTitleBar;
+        QTest::newRow("full screen, back without the title bar") << Qt::WindowFullScreen << QSize() << withoutTitleBar;
+        QTest::newRow("full screen, back with the frame") << Qt::WindowFullScreen << QSize() << withFrame;
+        QTest::newRow("a tile, kept in the normal state") << Qt::WindowNoState << QSize(1276, 774) << QSize();
+        QTest::newRow("a tile smaller than the layout, kept") << Qt::WindowNoState << QSize(1276, 241) << QSize();
     }
 
-    void ImposedSizeIsTakenWithTheFixedSizeDeclared()
+    void ImposedSizeIsTakenAndTheDesignedOneAfterMaximisedOrFullScreen()
     {
         QFETCH(Qt::WindowState, state);
         QFETCH(QSize, size);
         QFETCH(QSize, back);
         LaidOutForm form(FixedWindowSize::Client::TakesAnySize);
-        auto* fixed = form.findChild<FixedWindowSize*>();
         QWindow* window = form.windowHandle();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        impose(window, state, size);
-        fixed->Applied(size.isValid() ? size : window->screen()->size());
+        StateEvents events(window);
+        impose(&form, state, size);
+        if (state != Qt::WindowNoState)
+            QTRY_COMPARE(events.count, 1);
         QTRY_VERIFY(form.size() != designed);
         if (size.isValid())
             QCOMPARE(form.size(), size);
         QVERIFY(declaredFixed(window));
 
-        impose(window, Qt::WindowNoState, back.isEmpty() ? QSize() : back);
-        fixed->Applied(back);
-        window->requestUpdate();
+        if (!back.isValid()) {
+            // Kept through what the window code queued meanwhile.
+            runQueued();
+            QCOMPARE(form.size(), size);
+            return;
+        }
+        impose(&form, Qt::WindowNoState, back);
+        QTRY_COMPARE(events.count, 2);
+        QTRY_COMPARE(form.size(), designed);
+        QCOMPARE(window->windowState(), Qt::WindowNoState);
+        QVERIFY(declaredFixed(window));
+    }
+
+    // Qt's own title bar asks for maximised through the window, with no state event, and the
+    // compositor grants it (the offscreen platform does at once); the program undoes it when
+    // it hears of the grant. One the program asks for through the widget stays.
+    void TitleBarMaximiseIsUndone_data()
+    {
+        QTest::addColumn<FixedWindowSize::Client>("client");
+        QTest::newRow("Qt 6.7 on") << FixedWindowSize::Client::TakesAnySize;
+        QTest::newRow("Qt 6.4 to 6.6") << FixedWindowSize::Client::HeldToLimits;
+    }
+
+    void TitleBarMaximiseIsUndone()
+    {
+        QFETCH(FixedWindowSize::Client, client);
+        LaidOutForm form(client);
+        QWindow* window = form.windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        StateEvents events(window);
+        QSignalSpy states(window, &QWindow::windowStateChanged);
+        window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+        QCOMPARE(states.count(), 1);
+        QCOMPARE(events.count, 0);
+        QTRY_VERIFY(events.count >= 1);  // the grant
+        QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
         QTRY_COMPARE(form.size(), designed);
         QVERIFY(declaredFixed(window));
+
+        form.setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(events.count, 3);  // the undo's, and this one's
+        runQueued();
+        QCOMPARE(window->windowState(), Qt::WindowMaximized);
     }
 
     // Qt's Wayland client before 6.7, played here by the test: it holds the window inside its
@@ -173,7 +246,7 @@ private slots:
         const QSize configured = size.isValid() ? size : window->screen()->size();
         fixed->Configured(configured);
         QVERIFY(!declaredFixed(window));
-        impose(window, state, size);
+        impose(&form, state, size);
         fixed->Applied(configured);
         window->requestUpdate();
         if (size == designed) {
@@ -189,7 +262,7 @@ private slots:
         QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
         fixed->Configured(back);
-        impose(window, Qt::WindowNoState, back.isEmpty() ? QSize() : back);
+        impose(&form, Qt::WindowNoState, back.isEmpty() ? QSize() : back);
         fixed->Applied(back);
         window->requestUpdate();
         QTRY_COMPARE(form.size(), designed);

@@ -3,6 +3,7 @@
 #include "test_main.h"
 
 #include "platform/form.h"
+#include "platform/desktop/wayland_configure_log.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -76,6 +77,24 @@ private slots:
         QTRY_VERIFY(declaredFixed(window));
         // Still a client: a round trip to the compositor after all that.
         QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // Leaks on purpose while Qt takes a window's first configure, inside libwayland's dispatch of
+    // the compositor's event: run alone by a test that passes only on the leak checker's report
+    // of it, so that what the checks leave out of Qt's own leaves nothing of ours out. The
+    // configure log is made here on any Qt: its line is written from inside that dispatch.
+    void LeakWhileAConfigureIsReceived()
+    {
+        int received = 0;
+        QObject context;
+        connect(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Received, &context, [&received] {
+            if (received++ == 0) {
+                QSize* volatile lost = new QSize(designed);
+                static_cast<void>(lost);
+            }
+        });
+        LaidOutForm form;
+        QTRY_VERIFY(received > 0);
     }
 
     // A shell that makes every window full screen from its first configure on.

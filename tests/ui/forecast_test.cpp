@@ -5,6 +5,7 @@
 // the five lines then show.
 #include "ui/forecast_text.h"
 #include "ui/main_windows.h"
+#include "ui/program.h"
 
 #include "platform/application.h"
 #include "platform/notification.h"
@@ -297,7 +298,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, QString::fromUtf16(Translation_catalogue));
     ForecastTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,6 +5,7 @@
 // configuration that knows DejaVu only): the designed names stand for the machine's sans face and
 // the epigraph's lines still stand inside its box, one line each.
 #include "ui/main_windows.h"
+#include "ui/program.h"
 
 #include "platform/application.h"
 
@@ -42,7 +43,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, QString::fromUtf16(Translation_catalogue));
     OtherFaceTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,6 +4,7 @@
 // The white result lines read over every part of the photograph, its white trunks included:
 // around each letter there is a pixel dark enough to stand out against white text.
 #include "ui/main_windows.h"
+#include "ui/program.h"
 
 #include "platform/application.h"
 
@@ -121,7 +122,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, QString::fromUtf16(Translation_catalogue));
     ReadabilityTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -6,6 +6,7 @@
 // selector's items, ignoring case and taking the Latin p and the Cyrillic р for one letter.
 // Checked after every single key.
 #include "ui/main_windows.h"
+#include "ui/program.h"
 
 #include "platform/application.h"
 #include "platform/text.h"
@@ -248,7 +249,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, QString::fromUtf16(Translation_catalogue));
     TypedInputTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,6 +4,7 @@
 // The main window as its stored layout builds it: every control where the layout puts it,
 // with its texts, fonts, colours, stacking and keyboard order.
 #include "ui/main_windows.h"
+#include "ui/program.h"
 
 #include "platform/application.h"
 #include "tests/ink_width.h"
@@ -237,7 +238,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, QString::fromUtf16(Translation_catalogue));
     WindowLayoutTest test;
     return QTest::qExec(&test, argc, argv);
 }

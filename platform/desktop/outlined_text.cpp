@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/outlined_text.h"
+#include "platform/desktop/outlined_text.h"
 
-#include "platform/device_pixels.h"
+#include "platform/desktop/device_pixels.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Prognoz pogody authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
