@@ -63,7 +63,9 @@ private slots:
         QCOMPARE(form.size(), designed);
         QVERIFY(declaredFixed(window));
 
-        window->setWindowState(state);
+        // Asked through the widget, as the program asks: a state asked of the platform window
+        // alone is what Qt's own title bar does, which the window undoes.
+        form.setWindowState(state);
         // The state comes back only with the compositor's configure.
         QTRY_COMPARE(window->windowState(), state);
         QTRY_VERIFY(form.size() != designed);
@@ -71,7 +73,7 @@ private slots:
             QCOMPARE(form.size(), window->screen()->size());
         QVERIFY(form.size().width() > designed.width() && form.size().height() > designed.height());
 
-        window->setWindowState(Qt::WindowNoState);
+        form.setWindowState(Qt::WindowNoState);
         QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
         QTRY_COMPARE(form.size(), designed);
         QTRY_VERIFY(declaredFixed(window));
