@@ -191,10 +191,13 @@ class PackageTest(ScratchTest):
             standards = next(line.split(":", 1)[1].strip() for line in control
                              if line.startswith("Standards-Version:"))
         suppressed = [] if lintian_knows_policy(standards) else ["--suppress-tags", "newer-standards-version"]
-        # Lintian's AppStream tag only says that appstreamcli found something, which on Debian 13
-        # is the homepage the metainfo does not name: the package's own metainfo goes through
-        # appstreamcli below (InstalledTree.check), where that warning alone is let through.
-        suppressed += ["--suppress-tags", "appstream-metadata-validation-failed"]
+        # Lintian's AppStream tag (Debian 13's lintian has it, 12's does not know it) only says
+        # that appstreamcli found something, there the homepage the metainfo does not name: the
+        # package's own metainfo goes through appstreamcli below (InstalledTree.check), where that
+        # warning alone is let through.
+        appstream_tag = "appstream-metadata-validation-failed"
+        if subprocess.run(["lintian-explain-tags", appstream_tag], capture_output=True).returncode == 0:
+            suppressed += ["--suppress-tags", appstream_tag]
         checked = subprocess.run(["lintian", "--display-info", "--pedantic", "--fail-on", "error,warning,info",
                                   *suppressed, changes[0]], capture_output=True, text=True, timeout=600)
         print(checked.stdout, file=sys.stderr)
