@@ -354,6 +354,21 @@ def configures(program, since):
             if not m.sent and m.interface == "xdg_toplevel" and m.name == "configure"]
 
 
+def sizes_taken(program, since):
+    """The sizes of the configures the program has acknowledged since a mark, in order. Qt applies
+    only the newest of the configures waiting for it, so one the compositor offered may be passed
+    over for the one that followed it."""
+    offered, size, taken = {}, None, []
+    for m in program.messages(since):
+        if not m.sent and m.interface == "xdg_toplevel" and m.name == "configure":
+            size = (int(m.arguments[0]), int(m.arguments[1]))
+        elif not m.sent and m.interface == "xdg_surface" and m.name == "configure":
+            offered[m.arguments[0]] = size
+        elif m.sent and m.interface == "xdg_surface" and m.name == "ack_configure" and m.arguments[0] in offered:
+            taken.append(offered[m.arguments[0]])
+    return taken
+
+
 def requested(program, since, name):
     """The arguments of each request of that name on the window since a mark."""
     return [m.arguments for m in program.messages(since)
@@ -521,7 +536,9 @@ class DesktopRequestTest(unittest.TestCase):
             last = seen.get("results")
             seen["box"], image = self.look(name)
             seen["results"] = None
-            if seen["box"] and seen["box"][2:] == size:
+            # A size the window's log decides is asked again at every look.
+            seen["size"] = size() if callable(size) else size
+            if seen["box"] and seen["box"][2:] == seen["size"]:
                 if hand.parked(surface_of(seen["box"])):
                     seen["results"] = results(seen["box"], image)
                 else:
@@ -532,7 +549,7 @@ class DesktopRequestTest(unittest.TestCase):
             return (seen["results"] is not None and seen["results"] == last
                     and (forecast is None or forecast.startswith(last)))
         hand.program.wait_until(
-            shown, lambda: f"the window shows at {size}" + (" with its forecast" if forecast else "")
+            shown, lambda: f"the window shows at {seen.get('size')}" + (" with its forecast" if forecast else "")
                            + f" (its blue box: {seen.get('box')}; the program last heard the pointer at "
                              f"{hand.pointer()}, parked at {PARKED} on the screen)")
         return seen["box"], seen["results"]
@@ -571,13 +588,19 @@ class DesktopRequestTest(unittest.TestCase):
         request(box, hand)
         if imposed == OFFERED:
             # Where the compositor then leaves the size to the program (weston 14 at once), Qt keeps
-            # the size offered last; Qt 6.4 to 6.6, which tell of such a configure in their log,
-            # take their own size at once.
-            width, height, _ = [size for size in configures(program, start) if size[:2] != (0, 0)][-1]
-            offered = (width - 2 * FRAME, height - BAR - FRAME)
-            if configures(program, start)[-1][:2] == (0, 0) and QT < (6, 7):
-                offered = own
+            # the size it took last: the one offered last, or, where that came together with the
+            # configure that leaves the size to the program, the one before. Qt 6.4 to 6.6, which
+            # tell of such a configure in their log, take their own size at once.
+            def offered():
+                if configures(program, start)[-1][:2] == (0, 0) and QT < (6, 7):
+                    return own
+                sizes = [size for size in sizes_taken(program, start) if size != (0, 0)]
+                if not sizes:
+                    return own
+                width, height = sizes[-1]
+                return (width - 2 * FRAME, height - BAR - FRAME)
             self.wait_for_window(hand, offered, f"{slug}-offered", forecast)
+            offered = offered()
             if offered != own:
                 # Weston before 14 ends the drag at the size it offered last; maximised and back,
                 # the normal state leaves the size to the program.
