@@ -44,12 +44,15 @@ FixedWindowSize::FixedWindowSize(QWidget* window, Client client)
     }
 }
 
-void FixedWindowSize::Configured(QSize size)
+void FixedWindowSize::Configured(QSize size, bool normal)
 {
-    // The geometry a compositor configures holds the frame Qt draws around the window.
+    // The geometry a compositor configures holds the frame Qt draws around the window; in the
+    // normal state, the designed size is the compositor keeping to the limits as Qt 6.4 and 6.5
+    // declared them (without the frame).
     const QSize frame = window_->windowHandle()->frameGeometry().size();
-    const bool newSize = (size.width() > 0 && size.width() != frame.width()) ||
-                         (size.height() > 0 && size.height() != frame.height());
+    const bool newSize = ((size.width() > 0 && size.width() != frame.width()) ||
+                          (size.height() > 0 && size.height() != frame.height())) &&
+                         !(normal && size == designed_);
     if (!newSize && !lifted_)
         return;
     awaiting_ = true;

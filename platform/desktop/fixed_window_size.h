@@ -38,6 +38,12 @@ class QWidget;
 // size last imposed: 6.4 to 6.6 learn of that from the log and take the designed size; from
 // 6.7 on nothing public tells of it, and the window keeps that size, whole, until maximised or
 // full screen and back. A maximise Qt's own title bar asks for is undone (MaximiseUndo).
+//
+// Qt 6.4 and 6.5 declare the limits to the compositor without the title bar and frame they draw
+// (6.6 on add them), and a compositor that keeps a window to its declared limits (GNOME's mutter
+// 43, as the window first shows) configures the designed size for the window with its frame.
+// Taken, it would cut the window by the frame; in the normal state that size is not taken, and
+// Qt holds the window at its designed size.
 class FixedWindowSize : public QObject
 {
     Q_OBJECT
@@ -56,9 +62,10 @@ public:
     FixedWindowSize(QWidget* window, Client client);
 
     // HeldToLimits only: the compositor has sent a configure of that window geometry (0 where it
-    // leaves the size to the program) to one of the program's windows, maybe this one; later Qt
-    // has applied it to this one, or applied it to another (Unclaimed).
-    void Configured(QSize size);
+    // leaves the size to the program), in the normal state or not, to one of the program's
+    // windows, maybe this one; later Qt has applied it to this one, or applied it to another
+    // (Unclaimed).
+    void Configured(QSize size, bool normal = true);
     void Applied(QSize size);
     void Unclaimed();
 

@@ -117,7 +117,9 @@ void WaylandConfigureLog::Read(const QString& message)
 {
     // The lines of qwaylandxdgshell.cpp, the same from 6.4.0 to 6.6.3.
     if (message.startsWith(QLatin1String("Received xdg_toplevel.configure with "))) {
-        emit Received(sizeIn(message));
+        // "… with QSize(w, h) and QFlags<Qt::WindowState>(WindowMaximized|WindowActive)"
+        emit Received(sizeIn(message), !message.contains(QLatin1String("WindowMaximized")) &&
+                                           !message.contains(QLatin1String("WindowFullScreen")));
     } else if (message.startsWith(QLatin1String("Applied pending xdg_toplevel configure event: "))) {
         applied_ = sizeIn(message);
         const quint64 line = ++appliedLine_;

@@ -34,8 +34,9 @@ public:
     std::optional<QSize> TakeApplied();
 
 signals:
-    // size: the window geometry configured, 0 where the compositor leaves it to the program.
-    void Received(QSize size);
+    // size: the window geometry configured, 0 where the compositor leaves it to the program;
+    // normal: neither maximised nor full screen.
+    void Received(QSize size, bool normal);
     // A configure was applied to a window that did not take it (see TakeApplied).
     void Unclaimed();
 

@@ -310,26 +310,38 @@ class Scenario:
         self.test.assertTrue(all(limits), "the window declares its least and largest size")
         self.test.assertEqual(limits[0][-1].arguments, limits[1][-1].arguments, "the window is declared fixed")
 
-    def refused(self, name, request):
+    def refused(self, name, request, undone=False):
         """A request the window must refuse or the compositor must decline: afterwards the program
         has asked for no other state, declares the geometry it had, and shows itself whole at its
-        size with its forecast."""
+        size with its forecast. Where undone, the request is Qt's own title bar's, which asks to
+        maximise before the program hears of it: the program must then ask to leave maximised."""
         start = self.program.mark()
         request(self)
-        self.test.assertFalse(self.program.sent("xdg_toplevel", "set_maximized", start),
-                              f"{name}: the program asked to be maximised")
+        if undone:
+            maximised = self.program.sent("xdg_toplevel", "set_maximized", start)
+            if maximised:
+                self.program.wait_until(
+                    lambda: self.program.sent("xdg_toplevel", "unset_maximized", maximised[0].line),
+                    f"{name}: Qt's title bar asked to maximise, and the program asks to leave maximised")
+        else:
+            self.test.assertFalse(self.program.sent("xdg_toplevel", "set_maximized", start),
+                                  f"{name}: the program asked to be maximised")
         self.box, _ = self.wait_for_window((WIDTH, HEIGHT), re.sub(r"\W+", "-", name), self.forecast)
         self.test.assertEqual(self.program.geometry(), self.declared, f"{name}: the window geometry changed")
 
     def imposed(self, name, on, off, size):
         """A state the compositor imposes (on) and takes back (off): the window takes the size it is
-        configured to, whole, and comes back whole at its own with the forecast kept."""
+        configured to (that size, or, where None, the first it is given), whole, and comes back
+        whole at its own with the forecast kept."""
         slug = re.sub(r"\W+", "-", name)
         start = self.program.mark()
         on(self)
-        self.program.wait_until(lambda: any(m.arguments[:2] == list(map(str, size))
-                                            for m in self.program.received("xdg_toplevel", "configure", start)),
-                                f"{name}: the compositor configures the window to {size}")
+
+        def configured():
+            sizes = [tuple(map(int, m.arguments[:2])) for m in self.program.received("xdg_toplevel", "configure", start)]
+            return next((found for found in sizes if found == size or (size is None and found != (0, 0))), None)
+        size = self.program.wait_until(configured, f"{name}: the compositor configures the window to "
+                                                   f"{size or 'a size'}")
         self.wait_for_window(size, slug, self.forecast)
         start = self.program.mark()
         off(self)

@@ -49,9 +49,13 @@ UNSAFE_MODULE = """export default class {
     disable() { global.context.unsafe_mode = false; }
 }
 """
-# The focused window in or out of full screen, as GNOME Shell's scripts make it.
-FULL_SCREEN = ("const w = global.display.focus_window; "
-               "w.is_fullscreen() ? w.unmake_fullscreen() : w.make_fullscreen(); w.is_fullscreen()")
+# The focused window made full screen or maximised (both ways, META_MAXIMIZE_BOTH) and back, as
+# GNOME Shell's scripts make it, and what the shell then says of it.
+FOCUSED = "const w = global.display.focus_window; "
+FULL_SCREEN = FOCUSED + "w.make_fullscreen(); w.is_fullscreen()"
+NOT_FULL_SCREEN = FOCUSED + "w.unmake_fullscreen(); w.is_fullscreen()"
+MAXIMISE = FOCUSED + "w.maximize(3); w.get_maximized()"
+UNMAXIMISE = FOCUSED + "w.unmaximize(3); w.get_maximized()"
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
 # Qt's bradient title bar (Qt before 6.8 on GNOME): its maximise button, the middle of three 18
@@ -142,7 +146,7 @@ class Mutter:
         works: the window actions the shell gives only its scripts and extensions go through it."""
         folder = os.path.join(self.scratch, "data", "gnome-shell", "extensions", EXTENSION)
         os.makedirs(folder)
-        version = int(self.programs.wait_until(
+        self.version = version = int(self.programs.wait_until(
             lambda: subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True,
                                    timeout=DEADLINE).stdout.split()[-1], "GNOME Shell says its version").split(".")[0])
         with open(os.path.join(folder, "metadata.json"), "w") as out:
@@ -259,7 +263,10 @@ class GnomeTest(unittest.TestCase):
                 scenario.start(click=not mutter.shell)
                 pointer = [] if mutter.shell else [("double-click on the title bar", double_click_on_bar),
                                                    ("the title bar's maximise button", maximise_button)]
-                for name, request in pointer + [
+                for name, request in pointer:
+                    # No Qt lets the program keep its title bar from asking: it is undone.
+                    scenario.refused(name, request, undone=True)
+                for name, request in [
                         ("Super+Up", shortcut("super", "Up")),
                         ("Alt+F10", shortcut("alt", "F10")),
                         ("Super+Left, a tile of half the screen", shortcut("super", "Left")),
@@ -267,12 +274,20 @@ class GnomeTest(unittest.TestCase):
                         # its keys.
                         ("Super+F", shortcut("super", "f"))]:
                     scenario.refused(name, request)
-                if mutter.shell:
-                    def full(scenario):
-                        scenario.hand.wait_for_focus()
-                        mutter.eval(FULL_SCREEN)
+                # GNOME Shell 43 refuses full screen to a window of fixed size from its keys and
+                # menu, and one forced by a script it never ends: after unmake_fullscreen it
+                # configures full screen at the normal size, and nothing after.
+                if mutter.shell and mutter.version > 43:
+                    def shell(script, said):
+                        def run(scenario):
+                            scenario.hand.wait_for_focus()
+                            self.assertEqual(mutter.eval(script), said, f"GNOME Shell ran {script!r}")
+                        return run
                     for turn in ("full screen and back", "full screen and back again"):
-                        scenario.imposed(turn, full, full, OUTPUT)
+                        scenario.imposed(turn, shell(FULL_SCREEN, "true"), shell(NOT_FULL_SCREEN, "false"), OUTPUT)
+                    # A maximise the shell imposes is kept, at the size it gives.
+                    scenario.imposed("maximised by the shell and back", shell(MAXIMISE, "3"), shell(UNMAXIMISE, "0"),
+                                     None)
             finally:
                 program.stop()
 

@@ -31,10 +31,10 @@ void handing(QtMsgType type, const QMessageLogContext& context, const QString& m
     handedTo(type, context, message);
 }
 
-void received(int width, int height)
+void received(int width, int height, const char* states = "WindowActive")
 {
     qCDebug(waylandClient).nospace() << "Received xdg_toplevel.configure with QSize(" << width << ", " << height
-                                     << ") and QFlags<Qt::WindowState>(WindowActive)";
+                                     << ") and QFlags<Qt::WindowState>(" << states << ")";
 }
 
 void applied(int width, int height)
@@ -70,6 +70,30 @@ private slots:
         applied(0, 0);
         QTRY_COMPARE(unclaimed.count(), 1);
         QCOMPARE(log->TakeApplied(), std::nullopt);
+    }
+
+    // A configure tells its window geometry and whether it leaves the window in the normal state.
+    void ConfigureTellsItsSizeAndState_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<bool>("normal");
+        QTest::newRow("normal") << QSize(489, 379) << QStringLiteral("WindowActive") << true;
+        QTest::newRow("no state") << QSize(0, 0) << QString() << true;
+        QTest::newRow("maximised") << QSize(1024, 768) << QStringLiteral("WindowMaximized|WindowActive") << false;
+        QTest::newRow("full screen") << QSize(1024, 768) << QStringLiteral("WindowFullScreen") << false;
+    }
+
+    void ConfigureTellsItsSizeAndState()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, states);
+        QFETCH(bool, normal);
+        QSignalSpy configures(WaylandConfigureLog::Instance(), &WaylandConfigureLog::Received);
+        received(size.width(), size.height(), qPrintable(states));
+        QCOMPARE(configures.count(), 1);
+        QCOMPARE(configures.first().at(0).toSize(), size);
+        QCOMPARE(configures.first().at(1).toBool(), normal);
     }
 
     // A handler installed after the log's, whether it keeps messages to itself or hands them
