@@ -245,9 +245,13 @@ class Hand:
 
     def shortcut(self, names):
         """A key binding of the compositor's, then Tab: the compositor handles its input in order,
-        so once the program hears the Tab the binding has been handled, whatever it did."""
+        so once the program hears the Tab the binding has been handled, whatever it did. The
+        compositor must have taken the binding's key: one the program hears reached no binding."""
         start = self.press(names)
         self.keys(["Tab"])
+        key = [str(KEY_CODES[names[-1]]), "1"]
+        if key in [m.arguments[2:] for m in self.program.received("wl_keyboard", "key", start)]:
+            raise AssertionError(f"the compositor did not take {'+'.join(names)}: the program heard {names[-1]}")
         return start
 
     def press(self, names):
@@ -277,27 +281,30 @@ class Scenario:
         return box, Image.load(path) if box else None
 
     def wait_for_window(self, size, name, forecast=None):
-        """Waits until the client area shows at that size, the same in two screenshots in a row,
-        with that forecast where one is given; its box and the forecast's pixels."""
+        """Waits until the client area shows at that size (None: any that holds the layout), the
+        same in two screenshots in a row, with that forecast where one is given; its box and the
+        forecast's pixels."""
         seen = {}
+
+        def fits(box):
+            return box and (box[2:] == size or (size is None and box[2] >= WIDTH and box[3] >= HEIGHT))
 
         def shown():
             last = seen.get("results")
             seen["box"], image = self.look(name)
-            seen["results"] = results(seen["box"], image) if seen["box"] and seen["box"][2:] == size else None
+            seen["results"] = results(seen["box"], image) if fits(seen["box"]) else None
             return (seen["results"] is not None and seen["results"] == last
                     and (forecast is None or seen["results"] == forecast))
         self.program.wait_until(shown, lambda: f"the window shows at {size} whole" + (" with its forecast" if forecast else "")
                                                + f" ({name}; its blue box: {seen.get('box')})")
         return seen["box"], seen["results"]
 
-    def start(self, click=True):
-        """The window whole at its size, then a forecast picked by a key, after a click on the
-        window where click is true (otherwise the window must have the focus it opened with)."""
+    def start(self):
+        """The window whole at its size, then a forecast picked by a key after a click on the
+        window."""
         box, empty = self.wait_for_window((WIDTH, HEIGHT), "start")
         self.declared = self.program.geometry()
-        if click:
-            self.hand.click((box[0] + BLANK[0], box[1] + BLANK[1]), box)
+        self.hand.click((box[0] + BLANK[0], box[1] + BLANK[1]), box)
         self.hand.keys(["Down"])            # "Весна"
         seen = {}
 
@@ -329,10 +336,11 @@ class Scenario:
         self.box, _ = self.wait_for_window((WIDTH, HEIGHT), re.sub(r"\W+", "-", name), self.forecast)
         self.test.assertEqual(self.program.geometry(), self.declared, f"{name}: the window geometry changed")
 
-    def imposed(self, name, on, off, size):
+    def imposed(self, name, on, off, size, framed=False):
         """A state the compositor imposes (on) and takes back (off): the window takes the size it is
         configured to (that size, or, where None, the first it is given), whole, and comes back
-        whole at its own with the forecast kept."""
+        whole at its own with the forecast kept. Where framed (maximised), the size holds Qt's
+        title bar: the window declares that geometry, and shows its layout whole within it."""
         slug = re.sub(r"\W+", "-", name)
         start = self.program.mark()
         on(self)
@@ -342,7 +350,11 @@ class Scenario:
             return next((found for found in sizes if found == size or (size is None and found != (0, 0))), None)
         size = self.program.wait_until(configured, f"{name}: the compositor configures the window to "
                                                    f"{size or 'a size'}")
-        self.wait_for_window(size, slug, self.forecast)
+        if framed:
+            self.program.wait_until(lambda: self.program.geometry()[2:] == size,
+                                    lambda: f"{name}: the window declares the geometry {size} "
+                                            f"(it declares {self.program.geometry()})")
+        self.wait_for_window(None if framed else size, slug, self.forecast)
         start = self.program.mark()
         off(self)
         self.program.wait_until(lambda: self.program.received("xdg_toplevel", "configure", start),

@@ -56,6 +56,15 @@ FULL_SCREEN = FOCUSED + "w.make_fullscreen(); w.is_fullscreen()"
 NOT_FULL_SCREEN = FOCUSED + "w.unmake_fullscreen(); w.is_fullscreen()"
 MAXIMISE = FOCUSED + "w.maximize(3); w.get_maximized()"
 UNMAXIMISE = FOCUSED + "w.unmaximize(3); w.get_maximized()"
+# GNOME Shell 48 moves the remote desktop's pointer but never over a client's window (tried:
+# absolute motion onto the window again and again for two minutes): under the shell the pointer
+# is a virtual device of its own input backend, made once through its scripting.
+VIRTUAL_POINTER = ("const Clutter = imports.gi.Clutter; "
+                   "if (!global.prognozPointer) global.prognozPointer = (global.backend?.get_default_seat?.() ?? "
+                   "Clutter.get_default_backend().get_default_seat())"
+                   ".create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE); "
+                   "const pointer = global.prognozPointer; const now = imports.gi.GLib.get_monotonic_time(); ")
+SHELL_NORMAL_MODE = 1     # Shell.ActionMode.NORMAL
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
 # Qt's bradient title bar (Qt before 6.8 on GNOME): its maximise button, the middle of three 18
@@ -128,6 +137,7 @@ class Mutter:
                                   Gio.DBusSignalFlags.NONE, lambda *signal: node.append(signal[5][0]))
         self._remote("Start")
         self.node = self.wait_until(lambda: node and node[0], "mutter casts its screen to PipeWire")
+        self._read_cast()
         # The seat gets its keyboard with the first key and its pointer with the first motion: a
         # Shift and a move to the corner now, so that the program starts with both rather than
         # losing its first input to their arrival.
@@ -135,11 +145,17 @@ class Mutter:
         self.key("shift", False)
         self.move(OUTPUT[0] - 1, OUTPUT[1] - 1)
         if self.shell:
-            # GNOME Shell starts in its overview, as it does after a login: Escape leaves it.
+            # GNOME Shell starts in its overview, as it does after a login: Escape leaves it once
+            # its start-up is complete (a key pressed before may leave the shell stuck halfway,
+            # with a cover over every window and its own keys off).
+            self.wait_until(lambda: self.eval("Main.layoutManager._startingUp") == "false",
+                            "GNOME Shell completes its start-up")
             self.wait_until(lambda: self.overview() is True, "GNOME Shell shows its overview")
             self.key("Escape", True)
             self.key("Escape", False)
             self.wait_until(lambda: self.overview() is False, "GNOME Shell leaves its overview on Escape")
+            self.wait_until(lambda: self.eval("Main.actionMode") == str(SHELL_NORMAL_MODE),
+                            "GNOME Shell is in its normal mode, its window keys on")
 
     def _install_extension(self, settings):
         """An extension of the test's own that turns on GNOME Shell's unsafe mode, where its Eval
@@ -174,6 +190,8 @@ class Mutter:
         return None if found is None else found[0]
 
     def __exit__(self, *exc):
+        if getattr(self, "cast", None):
+            self.cast.set_state(Gst.State.NULL)
         self.programs.stop()
         shutil.rmtree(self.scratch, ignore_errors=True)
 
@@ -199,27 +217,57 @@ class Mutter:
 
     # The Screen that fixed_window's Hand drives.
     def move(self, x, y):
+        if self.shell:
+            self.eval(VIRTUAL_POINTER + f"pointer.notify_absolute_motion(now, {x}, {y}); true")
+            return
         self._remote("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(x), float(y))
 
     def button(self, pressed):
+        if self.shell:
+            state = "PRESSED" if pressed else "RELEASED"
+            self.eval(VIRTUAL_POINTER + f"pointer.notify_button(now, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.{state}); "
+                                        "true")
+            return
         self._remote("NotifyPointerButton", "(ib)", fixed_window.LEFT_BUTTON, pressed)
 
     def key(self, name, pressed):
         self._remote("NotifyKeyboardKeycode", "(ub)", fixed_window.KEY_CODES[name], pressed)
 
+    def _read_cast(self):
+        """Keeps the newest frame of the screen cast as it comes: mutter sends one when the screen
+        changes, and one joining later gets none until it changes again (only empty buffers)."""
+        self.cast = Gst.parse_launch(f"pipewiresrc path={self.node} ! video/x-raw ! appsink name=frames max-buffers=4 drop=true "
+                                     "sync=false")
+        self.frames = self.cast.get_by_name("frames")
+        self.frame = None
+        self.cast.set_state(Gst.State.PLAYING)
+
+    def _newest_frame(self):
+        while sample := self.frames.emit("try-pull-sample", 0):
+            if sample.get_buffer().get_size():
+                self.frame = sample
+        return self.frame
+
     def screenshot(self, path):
-        """One frame of the screen cast, as PNG."""
+        """The newest frame of the screen cast, as PNG."""
         self.programs.check()
-        pipeline = Gst.parse_launch(f"pipewiresrc path={self.node} num-buffers=1 ! videoconvert ! pngenc ! "
-                                    f"filesink location={path}")
-        pipeline.set_state(Gst.State.PLAYING)
-        try:
-            message = pipeline.get_bus().timed_pop_filtered(DEADLINE * Gst.SECOND,
-                                                            Gst.MessageType.EOS | Gst.MessageType.ERROR)
-        finally:
-            pipeline.set_state(Gst.State.NULL)
-        if message is None or message.type != Gst.MessageType.EOS:
-            raise AssertionError(f"no frame of the screen cast: {message and message.parse_error()}")
+        sample = self.wait_until(self._newest_frame, "a frame of the screen cast")
+        caps = sample.get_caps().get_structure(0)
+        width, height, layout = caps.get_value("width"), caps.get_value("height"), caps.get_value("format")
+        if layout not in ("BGRx", "BGRA", "RGBx", "RGBA"):
+            raise AssertionError(f"a frame of the screen cast in a layout not read here: {layout}")
+        buffer = sample.get_buffer()
+        data = buffer.extract_dup(0, buffer.get_size())
+        stride = len(data) // height
+        pixels = bytearray(width * height * 3)
+        red, blue = (2, 0) if layout.startswith("BGR") else (0, 2)
+        for y in range(height):
+            row = data[y * stride:y * stride + width * 4]
+            pixels[y * width * 3 + 0:(y + 1) * width * 3:3] = row[red::4]
+            pixels[y * width * 3 + 1:(y + 1) * width * 3:3] = row[1::4]
+            pixels[y * width * 3 + 2:(y + 1) * width * 3:3] = row[blue::4]
+        subprocess.run(["convert", "ppm:-", path], input=b"P6 %d %d 255\n" % (width, height) + bytes(pixels),
+                       check=True, capture_output=True, timeout=DEADLINE)
         return path
 
 
@@ -257,12 +305,9 @@ class GnomeTest(unittest.TestCase):
             program = fixed_window.Client(mutter.programs, [PROGRAM], env, f"gnome-{mutter.name}-program")
             try:
                 scenario = fixed_window.Scenario(self, mutter, program, f"gnome-{mutter.name}")
-                # GNOME Shell 48 moves its remote pointer but never over a client's window (tried:
-                # absolute motion onto the window again and again for two minutes): there the
-                # keys alone are tried.
-                scenario.start(click=not mutter.shell)
-                pointer = [] if mutter.shell else [("double-click on the title bar", double_click_on_bar),
-                                                   ("the title bar's maximise button", maximise_button)]
+                scenario.start()
+                pointer = [("double-click on the title bar", double_click_on_bar),
+                           ("the title bar's maximise button", maximise_button)]
                 for name, request in pointer:
                     # No Qt lets the program keep its title bar from asking: it is undone.
                     scenario.refused(name, request, undone=True)
@@ -287,7 +332,7 @@ class GnomeTest(unittest.TestCase):
                         scenario.imposed(turn, shell(FULL_SCREEN, "true"), shell(NOT_FULL_SCREEN, "false"), OUTPUT)
                     # A maximise the shell imposes is kept, at the size it gives.
                     scenario.imposed("maximised by the shell and back", shell(MAXIMISE, "3"), shell(UNMAXIMISE, "0"),
-                                     None)
+                                     None, framed=True)
             finally:
                 program.stop()
 
