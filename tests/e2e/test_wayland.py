@@ -187,6 +187,13 @@ class NestedCompositor:
                 env=wayland, name="the compositor", log="weston-x11.log")
             self.desktop.wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")),
                                     "the compositor is listening")
+            # weston's X11 backend moves its own pointer by the difference between X's motions,
+            # held to its output, from wherever it first put it: where it missed X's pointer
+            # entering its window (its window shows under the pointer), its pointer lies off X's
+            # by as much, for good, and input goes elsewhere than the test moved to. A sweep from
+            # corner to corner holds both against the same edges, after which they agree.
+            for corner in ((0, 0), (OUTPUT[0] - 1, OUTPUT[1] - 1), (0, 0)):
+                self.xdotool("mousemove", *map(str, corner))
         except BaseException:
             self.__exit__()
             raise
