@@ -257,17 +257,12 @@ class Mutter:
         if layout not in ("BGRx", "BGRA", "RGBx", "RGBA"):
             raise AssertionError(f"a frame of the screen cast in a layout not read here: {layout}")
         buffer = sample.get_buffer()
-        data = buffer.extract_dup(0, buffer.get_size())
-        stride = len(data) // height
-        pixels = bytearray(width * height * 3)
-        red, blue = (2, 0) if layout.startswith("BGR") else (0, 2)
-        for y in range(height):
-            row = data[y * stride:y * stride + width * 4]
-            pixels[y * width * 3 + 0:(y + 1) * width * 3:3] = row[red::4]
-            pixels[y * width * 3 + 1:(y + 1) * width * 3:3] = row[1::4]
-            pixels[y * width * 3 + 2:(y + 1) * width * 3:3] = row[blue::4]
-        subprocess.run(["convert", "ppm:-", path], input=b"P6 %d %d 255\n" % (width, height) + bytes(pixels),
-                       check=True, capture_output=True, timeout=DEADLINE)
+        # Four bytes a pixel, rows perhaps padded: ImageMagick reads the rows whole, then crops.
+        stride = buffer.get_size() // height
+        subprocess.run(["convert", "-size", f"{stride // 4}x{height}", "-depth", "8", f"{layout[:3].lower()}a:-",
+                        "-crop", f"{width}x{height}+0+0", "+repage", "-alpha", "off", path],
+                       input=buffer.extract_dup(0, buffer.get_size()), check=True, capture_output=True,
+                       timeout=DEADLINE)
         return path
 
 
